@@ -1,0 +1,14 @@
+// tmtool: the command-line tool for catalogue maintainers, organisers and power users.
+#pragma once
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+namespace tallowmere::tool {
+
+// Runs one command line (without the program name). Returns the exit code.
+int RunTool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+            const std::string& programDir);
+
+} // namespace tallowmere::tool

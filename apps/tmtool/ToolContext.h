@@ -1,0 +1,27 @@
+// What every tmtool command gets: its arguments and the two output streams.
+#pragma once
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+namespace tallowmere::tool {
+
+struct ToolContext {
+    std::vector<std::string> args; // the arguments after the command words
+    std::ostream& out;
+    std::ostream& err;
+    std::string programDir; // folder of the tmtool executable, with a trailing '/'
+};
+
+// Exit codes shared by the commands.
+inline constexpr int kExitOk = 0;
+inline constexpr int kExitFailure = 1;
+inline constexpr int kExitUsage = 2;
+
+// Thrown for a wrong command line; the dispatcher prints the message and the usage line.
+struct UsageError {
+    std::string message;
+};
+
+} // namespace tallowmere::tool

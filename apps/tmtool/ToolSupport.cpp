@@ -1,0 +1,74 @@
+#include "ToolSupport.h"
+
+#include <ostream>
+
+#include "AppLanguages.h"
+#include "Codec.h"
+#include "Errors.h"
+#include "FileIO.h"
+
+namespace tallowmere::tool {
+
+namespace {
+constexpr int kTextCatalogueMissing = 82;
+constexpr int kTextCatalogueIncorrect = 385;
+} // namespace
+
+std::string CataloguePath(const ArgParser& args, const ToolContext& ctx) {
+    return args.ValueOr("--catalogue", ctx.programDir + "CardList.dat");
+}
+
+std::string FolderOf(const std::string& path) {
+    const auto slash = path.find_last_of('/');
+    return slash == std::string::npos ? "./" : path.substr(0, slash + 1);
+}
+
+std::unique_ptr<TCardInfoList> LoadToolCatalogue(const std::string& path) {
+    if (!FileExists(path)) {
+        throw TmError(GUIText(kTextCatalogueMissing));
+    }
+    auto list = std::make_unique<TCardInfoList>();
+    try {
+        list->LoadCatalogue(path);
+    } catch (const std::exception&) {
+        throw TmError(GUIText(kTextCatalogueIncorrect));
+    }
+    // Side files are optional for the tool; the programs warn about them, the tool stays quiet.
+    const std::string folder = FolderOf(path);
+    try {
+        if (FileExists(folder + "Collection.txt")) {
+            list->LoadCollection(folder + "Collection.txt");
+        }
+        if (FileExists(folder + "CardImages.txt")) {
+            list->LoadImageIndex(folder + "CardImages.txt");
+        }
+    } catch (const std::exception&) {
+    }
+    return list;
+}
+
+void ApplyUiLanguage(const ArgParser& args) {
+    SetInterfaceLanguage(args.Choice("--ui-lang", {"fr", "en"}, "en") == "fr" ? kLanguageFrench
+                                                                               : kLanguageEnglish);
+}
+
+bool CardLanguageIsFrench(const ArgParser& args) {
+    return args.Choice("--lang", {"fr", "en"}, "en") == "fr";
+}
+
+void EmitLines(const ArgParser& args, ToolContext& ctx, const std::vector<std::string>& lines) {
+    if (const auto file = args.Value("-o")) {
+        std::string bytes;
+        for (const auto& line : lines) {
+            bytes += line;
+            bytes += "\r\n";
+        }
+        WriteFileAtomically(*file, bytes);
+        return;
+    }
+    for (const auto& line : lines) {
+        ctx.out << Cp1252ToUtf8(line) << '\n';
+    }
+}
+
+} // namespace tallowmere::tool

@@ -1,0 +1,34 @@
+// Pieces several tmtool commands share.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ArgParser.h"
+#include "CardInfoList.h"
+#include "ToolContext.h"
+
+namespace tallowmere::tool {
+
+// "--catalogue PATH", defaulting to CardList.dat beside the tool.
+std::string CataloguePath(const ArgParser& args, const ToolContext& ctx);
+
+// Loads a catalogue the way the programs do at start-up, with the collection and picture index
+// found beside it when they exist. Throws TmError with the interface text for a missing (82)
+// or unreadable (385) catalogue.
+std::unique_ptr<TCardInfoList> LoadToolCatalogue(const std::string& path);
+
+// "--ui-lang fr|en" (default English) sets the interface language of messages.
+void ApplyUiLanguage(const ArgParser& args);
+// "--lang fr|en" (default English): true for French card texts.
+bool CardLanguageIsFrench(const ArgParser& args);
+
+// Lines of Windows-1252 text: to `-o FILE` as CR LF Windows-1252 bytes (atomically), otherwise
+// to the context's output as UTF-8 with '\n'.
+void EmitLines(const ArgParser& args, ToolContext& ctx, const std::vector<std::string>& lines);
+
+// Folder of a path with a trailing '/', "./" for a bare name.
+std::string FolderOf(const std::string& path);
+
+} // namespace tallowmere::tool

@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds everything with warnings as errors and runs every test
+# headless; then the same suite under AddressSanitizer and UndefinedBehaviorSanitizer, and a
+# short run of every fuzz target.
+#   TALLOWMERE_QUICK=1 skips the sanitizer build and the fuzz runs.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+jobs=$(nproc)
+export QT_QPA_PLATFORM=offscreen
+
+"$root/scripts/install-deps.sh"
+
+echo "== Build and test"
+cmake -S "$root" -B "$root/build-test" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTALLOWMERE_WERROR=ON >/dev/null
+cmake --build "$root/build-test" -j"$jobs"
+ctest --test-dir "$root/build-test" --output-on-failure -j"$jobs"
+
+if [ "${TALLOWMERE_QUICK:-0}" = "1" ]; then
+    exit 0
+fi
+
+echo "== Sanitizers"
+cmake -S "$root" -B "$root/build-asan" -DCMAKE_BUILD_TYPE=Debug -DTALLOWMERE_SANITIZE=ON \
+      -DTALLOWMERE_BENCH=OFF -DTALLOWMERE_WERROR=ON >/dev/null
+cmake --build "$root/build-asan" -j"$jobs"
+ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    ctest --test-dir "$root/build-asan" --output-on-failure -j"$jobs"
+
+echo "== Fuzz targets"
+CC=clang CXX=clang++ cmake -S "$root" -B "$root/build-fuzz" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+      -DTALLOWMERE_FUZZ=ON -DTALLOWMERE_GUI=OFF -DTALLOWMERE_TESTS=OFF -DTALLOWMERE_BENCH=OFF >/dev/null
+cmake --build "$root/build-fuzz" -j"$jobs"
+for target in "$root"/build-fuzz/fuzz/fuzz_*; do
+    [ -x "$target" ] || continue
+    name=$(basename "$target")
+    corpus="$root/build-fuzz/corpus/$name"
+    mkdir -p "$corpus"
+    seeds="$root/fuzz/seeds/${name#fuzz_}"
+    echo "-- $name"
+    log="$root/build-fuzz/$name.log"
+    status=0
+    "$target" -max_total_time="${TALLOWMERE_FUZZ_SECONDS:-20}" -print_final_stats=1 "$corpus" \
+        $( [ -d "$seeds" ] && echo "$seeds" ) >"$log" 2>&1 || status=$?
+    grep -E "stat::number_of_executed_units|ERROR|SUMMARY" "$log" || true
+    if [ "$status" -ne 0 ]; then
+        tail -40 "$log"
+        exit 1
+    fi
+done
+echo "All tests passed."
