@@ -16,9 +16,13 @@ template <typename Set> std::string SetText(const Set& set) {
     return out;
 }
 
-template <typename E> std::string EnumText(E v) { return std::to_string(static_cast<int>(v)); }
+template <typename E> std::string EnumText(E v) {
+    return std::to_string(static_cast<int>(v));
+}
 
-std::string BoolText(bool b) { return b ? "true" : "false"; }
+std::string BoolText(bool b) {
+    return b ? "true" : "false";
+}
 
 } // namespace
 

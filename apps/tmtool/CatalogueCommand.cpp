@@ -1,6 +1,4 @@
 // tmtool catalogue: pack, unpack, check and show card catalogue files.
-#include <ostream>
-
 #include "AppLanguages.h"
 #include "ArgParser.h"
 #include "CardDatabase.h"
@@ -12,6 +10,8 @@
 #include "Errors.h"
 #include "FileIO.h"
 #include "ToolSupport.h"
+
+#include <ostream>
 
 namespace tallowmere::tool {
 namespace {
@@ -30,7 +30,10 @@ constexpr const char* kUsage =
     "      Exit 1 when the file cannot be loaded.\n"
     "  show IN.dat ID\n"
     "      Prints every field of the card with that ID, one Field=Value per line,\n"
-    "      with the collection and picture files found beside IN.dat.\n";
+    "      with the collection and picture files found beside IN.dat.\n"
+    "  list IN.dat [OPTIONS]\n"
+    "      The cards a source list of the deck editor shows; run\n"
+    "      'tmtool catalogue list --help' for the options.\n";
 
 int Pack(ToolContext& ctx) {
     ArgParser args({"--label"}, {});
@@ -167,6 +170,9 @@ int RunCatalogueCommand(ToolContext& ctx) {
     }
     if (sub == "show") {
         return Show(ctx);
+    }
+    if (sub == "list") {
+        return RunCatalogueList(ctx);
     }
     throw UsageError{"unknown sub-command '" + sub + "'"};
 }

@@ -1,11 +1,25 @@
-// The command families of tmtool. Each one reads its sub-command from ctx.args[0] and handles
-// its own --help.
+// The commands of tmtool. Each family reads its sub-command from ctx.args[0] and handles its
+// own --help; each sub-command gets the arguments after its name.
 #pragma once
 
 #include "ToolContext.h"
 
 namespace tallowmere::tool {
 
-int RunCatalogueCommand(ToolContext& ctx);
+int RunCatalogueCommand(ToolContext& ctx); // pack, unpack, check, show, list
+int RunCatalogueList(ToolContext& ctx);
+
+int RunCardCommand(ToolContext& ctx);   // tmtool card
+int RunMarkupCommand(ToolContext& ctx); // tmtool markup
+int RunConfigCommand(ToolContext& ctx); // tmtool config show
+
+int RunDeckCommand(ToolContext& ctx); // show, export, normalize, filename, check
+int RunDeckShow(ToolContext& ctx);
+int RunDeckExport(ToolContext& ctx);
+int RunDeckNormalize(ToolContext& ctx);
+int RunDeckFilename(ToolContext& ctx);
+int RunDeckCheck(ToolContext& ctx);
+
+int RunReportCommand(ToolContext& ctx); // tmtool report
 
 } // namespace tallowmere::tool

@@ -1,12 +1,12 @@
 #include "Tool.h"
 
-#include <exception>
-#include <ostream>
-
 #include "Codec.h"
 #include "Commands.h"
 #include "Errors.h"
 #include "ToolContext.h"
+
+#include <exception>
+#include <ostream>
 
 namespace tallowmere::tool {
 namespace {
@@ -19,7 +19,13 @@ struct Family {
 
 // One line per command family.
 const Family kFamilies[] = {
-    {"catalogue", "pack, unpack, check and inspect card catalogue files", RunCatalogueCommand},
+    {"catalogue", "pack, unpack, check, inspect and search card catalogue files",
+     RunCatalogueCommand},
+    {"card", "print one card as a title, a spoiler, BBCode or its erratum", RunCardCommand},
+    {"markup", "render card markup read on standard input", RunMarkupCommand},
+    {"config", "show the settings as the programs read them", RunConfigCommand},
+    {"deck", "show, export, normalize, name and check deck files", RunDeckCommand},
+    {"report", "write one text report of many deck files", RunReportCommand},
 };
 
 void PrintUsage(std::ostream& out) {

@@ -1,17 +1,19 @@
 #include "ToolSupport.h"
 
-#include <ostream>
-
 #include "AppLanguages.h"
 #include "Codec.h"
+#include "DeckList.h"
 #include "Errors.h"
 #include "FileIO.h"
+
+#include <ostream>
 
 namespace tallowmere::tool {
 
 namespace {
 constexpr int kTextCatalogueMissing = 82;
 constexpr int kTextCatalogueIncorrect = 385;
+constexpr int kTextLoadingError = 144;
 } // namespace
 
 std::string CataloguePath(const ArgParser& args, const ToolContext& ctx) {
@@ -47,9 +49,30 @@ std::unique_ptr<TCardInfoList> LoadToolCatalogue(const std::string& path) {
     return list;
 }
 
+std::set<std::string> DeckValueOptions(std::initializer_list<std::string> extra) {
+    std::set<std::string> options = {"--catalogue", "--lang", "--ui-lang", "--date-format", "-o"};
+    options.insert(extra.begin(), extra.end());
+    return options;
+}
+
+std::string DateFormat(const ArgParser& args) {
+    return args.ValueOr("--date-format", "dd/MM/yyyy");
+}
+
+bool LoadToolDeck(const std::string& path, const TCardInfoList& catalogue, TDeckList& deck,
+                  std::string& message) {
+    try {
+        deck.LoadFromFile(path, catalogue);
+        return true;
+    } catch (const std::exception& e) {
+        message = GUIText(kTextLoadingError) + e.what();
+        return false;
+    }
+}
+
 void ApplyUiLanguage(const ArgParser& args) {
     SetInterfaceLanguage(args.Choice("--ui-lang", {"fr", "en"}, "en") == "fr" ? kLanguageFrench
-                                                                               : kLanguageEnglish);
+                                                                              : kLanguageEnglish);
 }
 
 bool CardLanguageIsFrench(const ArgParser& args) {

@@ -1,13 +1,19 @@
 // Pieces several tmtool commands share.
 #pragma once
 
-#include <memory>
-#include <string>
-#include <vector>
-
 #include "ArgParser.h"
 #include "CardInfoList.h"
 #include "ToolContext.h"
+
+#include <initializer_list>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace tallowmere {
+class TDeckList;
+}
 
 namespace tallowmere::tool {
 
@@ -27,6 +33,16 @@ bool CardLanguageIsFrench(const ArgParser& args);
 // Lines of Windows-1252 text: to `-o FILE` as CR LF Windows-1252 bytes (atomically), otherwise
 // to the context's output as UTF-8 with '\n'.
 void EmitLines(const ArgParser& args, ToolContext& ctx, const std::vector<std::string>& lines);
+
+// The options every deck sub-command takes (--catalogue, --lang, --ui-lang, --date-format, -o),
+// plus `extra` value options.
+std::set<std::string> DeckValueOptions(std::initializer_list<std::string> extra = {});
+// "--date-format", default "dd/MM/yyyy".
+std::string DateFormat(const ArgParser& args);
+// Loads a deck file against the catalogue. On failure returns false and sets `message` to
+// "Loading error : " (in the interface language) followed by the reason.
+bool LoadToolDeck(const std::string& path, const TCardInfoList& catalogue, TDeckList& deck,
+                  std::string& message);
 
 // Folder of a path with a trailing '/', "./" for a bare name.
 std::string FolderOf(const std::string& path);

@@ -1,9 +1,9 @@
+#include "Tool.h"
+
 #include <filesystem>
 #include <iostream>
 #include <string>
 #include <vector>
-
-#include "Tool.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);

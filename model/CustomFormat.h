@@ -1,0 +1,27 @@
+// The user's custom tournament format: a title, comments, a most-copies-per-title rule and an
+// allowance on every card (`TCardInfoItem::MaxCopies`).
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace tallowmere {
+
+class IProgress;
+class TCardInfoList;
+
+struct TCustomFormatState {
+    std::string Title;
+    std::vector<std::string> Comments;
+    int MaxPerTitle = 4;
+};
+
+// No custom format: empty title and comments, 4 copies per title, every card allows 4.
+void ResetCustomFormat(TCardInfoList& catalogue, TCustomFormatState& state);
+
+// Resets, then reads a custom format file into the state and the cards' allowances. Throws
+// TmError when the file cannot be read; the state then keeps what was reset and read so far.
+void LoadCustomFormat(TCardInfoList& catalogue, const std::string& fileName,
+                      TCustomFormatState& state, IProgress* progress = nullptr);
+
+} // namespace tallowmere

@@ -1,0 +1,127 @@
+#include "DeckList.h"
+
+#include "CardInfo.h"
+#include "Errors.h"
+
+#include <algorithm>
+#include <ctime>
+
+namespace tallowmere {
+
+int TDeckCardList::Add(const TDeckCardItem& item) {
+    items_.push_back(std::make_unique<TDeckCardItem>(item));
+    return Count() - 1;
+}
+
+void TDeckCardList::Delete(int i) {
+    (void)items_.at(static_cast<std::size_t>(i)); // a bad index throws like Items()
+    items_.erase(items_.begin() + i);
+}
+
+int TDeckCardList::IndexOfCardID(const std::string& id) const {
+    for (std::size_t i = 0; i < items_.size(); ++i) {
+        if (items_[i]->Card && items_[i]->Card->ID == id) {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
+int TDeckCardList::IndexOfCard(const TCardInfoItem* card) const {
+    for (std::size_t i = 0; i < items_.size(); ++i) {
+        if (items_[i]->Card == card) {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
+int TDeckCardList::TotalQuantity() const {
+    int total = 0;
+    for (const auto& item : items_) {
+        total += item->Quantity;
+    }
+    return total;
+}
+
+int TIntegerList::IndexOf(int value) const {
+    const auto it = std::find(items_.begin(), items_.end(), value);
+    return it == items_.end() ? -1 : static_cast<int>(it - items_.begin());
+}
+
+std::chrono::year_month_day Today() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return std::chrono::year_month_day{std::chrono::year{local.tm_year + 1900},
+                                       std::chrono::month{static_cast<unsigned>(local.tm_mon + 1)},
+                                       std::chrono::day{static_cast<unsigned>(local.tm_mday)}};
+}
+
+TDeckList::TDeckList() {
+    Clear();
+}
+
+void TDeckList::Clear() {
+    EventName.clear();
+    PlayerName.clear();
+    DeckTitle.clear();
+    EventDate = Today();
+    Team.clear();
+    Author.clear();
+    Email.clear();
+    WebSite.clear();
+    DeckFormat.clear();
+    PlayerID.clear();
+    RingBearer = nullptr;
+    std::fill(std::begin(adventure_), std::end(adventure_), nullptr);
+    FreePeople.Clear();
+    Shadow.Clear();
+    ScratchPad.Clear();
+    Notes.clear();
+    FileName.clear();
+}
+
+namespace {
+void CheckSlot(int n) {
+    if (n < 1 || n > kSiteSlotCount) {
+        throw TmError("Site index out of bounds !");
+    }
+}
+} // namespace
+
+TCardInfoItem* TDeckList::GetSite(int n) const {
+    CheckSlot(n);
+    return adventure_[n];
+}
+
+void TDeckList::SetSite(int n, TCardInfoItem* card) {
+    CheckSlot(n);
+    adventure_[n] = card;
+}
+
+void TDeckList::SetQuantity(TDeckCardList& list, TCardInfoItem* card, int quantity) {
+    const int i = list.IndexOfCard(card);
+    if (i >= 0) {
+        list.Items(i).Quantity = quantity;
+    } else {
+        list.Add({card, quantity});
+    }
+}
+
+void TDeckList::StepQuantity(TDeckCardList& list, int i, int delta) {
+    TDeckCardItem& item = list.Items(i);
+    if (item.Quantity + delta > 0) {
+        item.Quantity += delta;
+    }
+}
+
+void TDeckList::AddToScratchPad(TCardInfoItem* card, bool french) {
+    if (!card || ScratchPad.IndexOfCardID(card->ID) >= 0) {
+        return;
+    }
+    ScratchPad.Add({card, 0});
+    ScratchPad.SortForScratchPad(french);
+}
+
+} // namespace tallowmere
