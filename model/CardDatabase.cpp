@@ -1,12 +1,12 @@
 #include "CardDatabase.h"
 
-#include <cstdint>
-#include <cstring>
-#include <zlib.h>
-
 #include "Errors.h"
 #include "FileIO.h"
 #include "TextUtil.h"
+
+#include <cstdint>
+#include <cstring>
+#include <zlib.h>
 
 namespace tallowmere {
 namespace {
@@ -104,11 +104,15 @@ std::vector<std::string> ParseCardDatabase(std::string_view bytes) {
     return SplitLines(UnpackCardDatabase(bytes));
 }
 
-std::vector<std::string> LoadCardDatabase(const std::string& fileName) {
+std::string LoadCardDatabaseText(const std::string& fileName) {
     if (!FileExists(fileName)) {
         return {};
     }
-    return ParseCardDatabase(ReadWholeFile(fileName));
+    return UnpackCardDatabase(ReadWholeFile(fileName));
+}
+
+std::vector<std::string> LoadCardDatabase(const std::string& fileName) {
+    return SplitLines(LoadCardDatabaseText(fileName));
 }
 
 std::string PackCardDatabase(std::string_view text, std::string_view label) {

@@ -12,6 +12,9 @@ namespace tallowmere {
 // Throws SilentAbort on a wrong magic and TmError on a truncated header or a damaged stream.
 std::vector<std::string> LoadCardDatabase(const std::string& fileName);
 
+// The catalogue text of a file, exactly `S` bytes; empty in the same cases as above.
+std::string LoadCardDatabaseText(const std::string& fileName);
+
 // The same, from bytes already in memory.
 std::vector<std::string> ParseCardDatabase(std::string_view bytes);
 

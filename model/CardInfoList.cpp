@@ -1,13 +1,13 @@
 #include "CardInfoList.h"
 
-#include <algorithm>
-
 #include "AppLanguages.h"
 #include "CardDatabase.h"
 #include "DiagnosticLog.h"
 #include "FileIO.h"
 #include "Progress.h"
 #include "TextUtil.h"
+
+#include <algorithm>
 
 namespace tallowmere {
 namespace {
@@ -32,10 +32,9 @@ int TCardInfoList::IndexOfID(std::string_view id) const {
 }
 
 TCardInfoItem* TCardInfoList::FindByID(std::string_view id) const {
-    auto it = std::lower_bound(idIndex_.begin(), idIndex_.end(), id,
-                               [](const auto& entry, std::string_view wanted) {
-                                   return entry.first < wanted;
-                               });
+    auto it = std::lower_bound(
+        idIndex_.begin(), idIndex_.end(), id,
+        [](const auto& entry, std::string_view wanted) { return entry.first < wanted; });
     if (it == idIndex_.end() || it->first != id) {
         return nullptr;
     }
@@ -75,10 +74,18 @@ void TCardInfoList::SortIDIndex() {
 
 void TCardInfoList::LoadCatalogue(const std::string& fileName, IProgress* progress) {
     ProgressSession session(progress, GUIText(kTextLoadingCards));
-    LoadCatalogueLines(LoadCardDatabase(fileName), progress);
+    // The lines stay views into the one inflated text: a catalogue has thousands of them.
+    const std::string text = LoadCardDatabaseText(fileName);
+    LoadCatalogueLines(SplitLineViews(text), progress);
 }
 
-void TCardInfoList::LoadCatalogueLines(const std::vector<std::string>& lines,
+void TCardInfoList::LoadCatalogueLines(const std::vector<std::string>& lines, IProgress* progress,
+                                       CatalogueLineObserver* observer) {
+    LoadCatalogueLines(std::vector<std::string_view>(lines.begin(), lines.end()), progress,
+                       observer);
+}
+
+void TCardInfoList::LoadCatalogueLines(const std::vector<std::string_view>& lines,
                                        IProgress* progress, CatalogueLineObserver* observer) {
     if (lines.size() > 1) {
         if (progress) {

@@ -2,13 +2,13 @@
 // windows show.
 #pragma once
 
+#include "CardInfo.h"
+
 #include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
-
-#include "CardInfo.h"
 
 namespace tallowmere {
 
@@ -66,6 +66,9 @@ public:
     // a damaged container throws. Progress, when given, follows the loader protocol.
     void LoadCatalogue(const std::string& fileName, IProgress* progress = nullptr);
     // The same from the lines of a catalogue text (header line first).
+    void LoadCatalogueLines(const std::vector<std::string_view>& lines,
+                            IProgress* progress = nullptr,
+                            CatalogueLineObserver* observer = nullptr);
     void LoadCatalogueLines(const std::vector<std::string>& lines, IProgress* progress = nullptr,
                             CatalogueLineObserver* observer = nullptr);
 

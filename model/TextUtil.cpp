@@ -1,6 +1,8 @@
 #include "TextUtil.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cstring>
 #include <limits>
 
 namespace tallowmere {
@@ -17,7 +19,9 @@ std::string_view Trim(std::string_view s) {
     return s.substr(b, e - b);
 }
 
-char UpperAscii(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c; }
+char UpperAscii(char c) {
+    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c;
+}
 
 std::string UpperAscii(std::string_view s) {
     std::string out(s);
@@ -86,26 +90,41 @@ std::vector<std::string_view> SplitFields(std::string_view s, char sep) {
 }
 
 std::vector<std::string> SplitLines(std::string_view text) {
+    const auto views = SplitLineViews(text);
+    return {views.begin(), views.end()};
+}
+
+std::vector<std::string_view> SplitLineViews(std::string_view text) {
     const std::size_t nul = text.find('\0');
     if (nul != std::string_view::npos) {
         text = text.substr(0, nul);
     }
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const char c = text[i];
-        if (c == '\r' || c == '\n') {
-            lines.emplace_back(text.substr(start, i - start));
-            if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
-                ++i;
-            }
-            start = i + 1;
+    // Catalogues run to megabytes: look for the two break characters with memchr rather than
+    // testing every byte.
+    const char* const begin = text.data();
+    const char* const end = begin + text.size();
+    auto next = [end](const char* from, char c) {
+        const void* at = std::memchr(from, c, static_cast<std::size_t>(end - from));
+        return at ? static_cast<const char*>(at) : end;
+    };
+    std::vector<std::string_view> lines;
+    const char* start = begin;
+    const char* cr = next(begin, '\r');
+    const char* lf = next(begin, '\n');
+    while (start < end) {
+        const char* brk = std::min(cr, lf);
+        if (brk == end) {
+            lines.emplace_back(start, static_cast<std::size_t>(end - start));
+            break;
         }
-        ++i;
-    }
-    if (start < text.size()) {
-        lines.emplace_back(text.substr(start));
+        lines.emplace_back(start, static_cast<std::size_t>(brk - start));
+        start = brk + ((brk == cr && brk + 1 == lf) ? 2 : 1);
+        if (cr < start) {
+            cr = next(start, '\r');
+        }
+        if (lf < start) {
+            lf = next(start, '\n');
+        }
     }
     return lines;
 }

@@ -26,6 +26,8 @@ std::vector<std::string_view> SplitFields(std::string_view s, char sep);
 // Splits text into lines at CR LF, a lone CR or a lone LF. A break at the very end does not
 // start another line; a NUL byte ends the text.
 std::vector<std::string> SplitLines(std::string_view text);
+// The same as views into `text`, which must outlive them.
+std::vector<std::string_view> SplitLineViews(std::string_view text);
 
 // printf-style formatting of "%d" placeholders only, as the interface texts use them.
 std::string FormatInts(std::string_view format, std::initializer_list<long long> values);
