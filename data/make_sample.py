@@ -183,6 +183,9 @@ def sh(cid, title, sub, title_vf, sub_vf, typ, cult, **kw):
 
 
 def site(cid, typ, cost, title, title_vf, kw="", vo="", vf="", ab="", ph="", **more):
+    # A numbered site shows its number in the signet corner, as the printed cards do.
+    number = re.fullmatch(r"SITE[TR]?(\d)", typ)
+    more.setdefault("sig", number.group(1) if number else "")
     card(cid, title, "", title_vf, "", side="", typ=typ, cult="Sites", cost=str(cost), kw=kw,
          vo=vo, vf=vf, ab=ab, ph=ph, **more)
 

@@ -1,9 +1,100 @@
 #include "CustomFormat.h"
 
+#include "AppLanguages.h"
+#include "CardFilters.h"
 #include "CardInfoList.h"
-#include "Errors.h"
+#include "FileIO.h"
+#include "Progress.h"
+#include "TextUtil.h"
+
+#include <string_view>
+#include <vector>
 
 namespace tallowmere {
+namespace {
+
+constexpr int kTextLoadingCustomFormat = 389;
+constexpr int kTextDecodingCustomFormat = 390;
+
+// Fields of one line; consecutive tabs give empty fields, one trailing empty field is dropped.
+std::vector<std::string_view> LineFields(std::string_view line) {
+    std::vector<std::string_view> fields = SplitFields(line, '\t');
+    if (!fields.empty() && fields.back().empty()) {
+        fields.pop_back();
+    }
+    return fields;
+}
+
+// The optional fields of a Sets line, each a wildcard when empty or not understood:
+// block, set number, rarity code and card type code.
+TCardFilterList SetsFilter(const std::vector<std::string_view>& fields) {
+    TCardFilterList filters;
+    const auto field = [&fields](std::size_t i) {
+        return i < fields.size() ? fields[i] : std::string_view();
+    };
+    if (const auto block = ParseInt(field(2))) {
+        filters.Add<TCardFilterBlock>(*block);
+    }
+    if (const auto serie = ParseInt(field(3))) {
+        filters.Add<TCardFilterSerie>(*serie);
+    }
+    if (const TRarity rarity = StrToCustomRarity(field(4)); rarity != TRarity::None) {
+        filters.Add<TCardFilterRarity>(rarity);
+    }
+    if (const TCardType type = StrToCardType(field(5)); type != TCardType::None) {
+        TCardTypes types;
+        if (IsSiteType(type)) {
+            // A site line speaks of every site, whatever its number or path.
+            for (int t = static_cast<int>(TCardType::Site1); t < kCardTypeCount; ++t) {
+                types.Include(static_cast<TCardType>(t));
+            }
+        } else {
+            types.Include(type);
+        }
+        filters.Add<TCardFilterMainType>(types);
+    }
+    return filters;
+}
+
+void ApplyLine(TCardInfoList& catalogue, TCustomFormatState& state, std::string_view line) {
+    const std::vector<std::string_view> fields = LineFields(line);
+    if (fields.size() < 2) {
+        return;
+    }
+    const std::string_view keyword = Trim(fields[0]);
+    const int value = ParseIntOr(fields[1], -1);
+    if (SameTextAscii(keyword, "Title")) {
+        state.Title = std::string(fields[1]);
+    } else if (SameTextAscii(keyword, "Comment")) {
+        state.Comments.emplace_back(fields[1]);
+    } else if (SameTextAscii(keyword, "MaxCardPerTitle")) {
+        if (value > 0) {
+            state.MaxPerTitle = value;
+        }
+    } else if (SameTextAscii(keyword, "Cards")) {
+        if (value < 0) {
+            return;
+        }
+        for (std::size_t i = 2; i < fields.size(); ++i) {
+            if (TCardInfoItem* card = catalogue.FindByID(fields[i])) {
+                card->MaxCopies = value;
+            }
+        }
+    } else if (SameTextAscii(keyword, "Sets")) {
+        if (value < 0) {
+            return;
+        }
+        const TCardFilterList filters = SetsFilter(fields);
+        for (int i = 0; i < catalogue.Count(); ++i) {
+            TCardInfoItem* card = catalogue.Items(i);
+            if (filters.Accepts(*card)) {
+                card->MaxCopies = value;
+            }
+        }
+    }
+}
+
+} // namespace
 
 void ResetCustomFormat(TCardInfoList& catalogue, TCustomFormatState& state) {
     state = TCustomFormatState{};
@@ -12,11 +103,16 @@ void ResetCustomFormat(TCardInfoList& catalogue, TCustomFormatState& state) {
     }
 }
 
-// Placeholder until the custom format reader lands.
-void LoadCustomFormat(TCardInfoList& catalogue, const std::string&, TCustomFormatState& state,
-                      IProgress*) {
+void LoadCustomFormat(TCardInfoList& catalogue, const std::string& fileName,
+                      TCustomFormatState& state, IProgress* progress) {
+    ProgressSession session(progress, GUIText(kTextLoadingCustomFormat));
     ResetCustomFormat(catalogue, state);
-    throw TmError("The custom format reader is not available yet");
+    const std::vector<std::string> lines = SplitLines(ReadWholeFile(fileName));
+    session.StartCounting(GUIText(kTextDecodingCustomFormat), static_cast<int>(lines.size()));
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        session.Step(static_cast<int>(i));
+        ApplyLine(catalogue, state, lines[i]);
+    }
 }
 
 } // namespace tallowmere

@@ -19,8 +19,10 @@ struct TCustomFormatState {
 // No custom format: empty title and comments, 4 copies per title, every card allows 4.
 void ResetCustomFormat(TCardInfoList& catalogue, TCustomFormatState& state);
 
-// Resets, then reads a custom format file into the state and the cards' allowances. Throws
-// TmError when the file cannot be read; the state then keeps what was reset and read so far.
+// Resets, then reads a custom format file into the state and the cards' allowances: lines of
+// tab-separated fields starting with "Title", "Comment", "MaxCardPerTitle", "Cards" or "Sets",
+// applied in file order. A malformed line never fails the load: it is skipped or applies in
+// part. Throws TmError when the file cannot be read; the state then keeps what was reset.
 void LoadCustomFormat(TCardInfoList& catalogue, const std::string& fileName,
                       TCustomFormatState& state, IProgress* progress = nullptr);
 

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <ctime>
+#include <limits>
 
 namespace tallowmere {
 
@@ -37,11 +38,13 @@ int TDeckCardList::IndexOfCard(const TCardInfoItem* card) const {
 }
 
 int TDeckCardList::TotalQuantity() const {
-    int total = 0;
+    // Quantities come from files, so their sum may not fit: it stops at the largest int.
+    long long total = 0;
     for (const auto& item : items_) {
         total += item->Quantity;
     }
-    return total;
+    return static_cast<int>(std::clamp<long long>(total, std::numeric_limits<int>::min(),
+                                                  std::numeric_limits<int>::max()));
 }
 
 int TIntegerList::IndexOf(int value) const {
@@ -111,8 +114,10 @@ void TDeckList::SetQuantity(TDeckCardList& list, TCardInfoItem* card, int quanti
 
 void TDeckList::StepQuantity(TDeckCardList& list, int i, int delta) {
     TDeckCardItem& item = list.Items(i);
-    if (item.Quantity + delta > 0) {
-        item.Quantity += delta;
+    // Worked out wide: a step past the largest quantity changes nothing instead of wrapping.
+    const long long stepped = static_cast<long long>(item.Quantity) + delta;
+    if (stepped > 0 && stepped <= std::numeric_limits<int>::max()) {
+        item.Quantity = static_cast<int>(stepped);
     }
 }
 

@@ -34,7 +34,7 @@ public:
     int IndexOfCardID(const std::string& id) const;
     // First line holding this very catalogue card, or -1.
     int IndexOfCard(const TCardInfoItem* card) const;
-    // Sum of the quantities.
+    // Sum of the quantities, held to the int range.
     int TotalQuantity() const;
 
     // Sort operations (`french` picks the title and type texts compared).
@@ -110,7 +110,8 @@ public:
     // Sets the quantity of a card in a draw-deck list: replaces it on the line holding that very
     // card, or appends a new line at the end.
     static void SetQuantity(TDeckCardList& list, TCardInfoItem* card, int quantity);
-    // Steps the quantity of line `i` by `delta`; a result below 1 changes nothing.
+    // Steps the quantity of line `i` by `delta`; a result below 1 (or past the int range)
+    // changes nothing.
     static void StepQuantity(TDeckCardList& list, int i, int delta);
     // Adds a card to the scratch pad unless a line has its ID; re-sorts the scratch pad.
     void AddToScratchPad(TCardInfoItem* card, bool french);
@@ -118,10 +119,12 @@ public:
     // Number of rows of the printed sheet's draw-deck part.
     int DrawDeckRowCount() const { return std::max(FreePeople.Count(), Shadow.Count()); }
 
-    // The deck file. LoadFromFile clears the deck first and throws TmError with the numbered
-    // message in the interface language at the first bad value, leaving the deck partly
-    // filled. SaveToFile writes atomically and sets FileName only on success.
+    // The deck file. LoadFromFile clears the deck first, names the file in FileName and throws
+    // TmError with the numbered message in the interface language at the first bad value,
+    // leaving the deck partly filled. A missing or unreadable file reads as one with no keys.
+    // SaveToFile writes atomically and sets FileName only on success.
     void LoadFromFile(const std::string& fileName, const TCardInfoList& catalogue);
+    // The same reading from bytes in memory; FileName stays empty.
     void LoadFromBytes(std::string_view bytes, const TCardInfoList& catalogue);
     void SaveToFile(const std::string& fileName);
     std::string SaveToBytes() const;

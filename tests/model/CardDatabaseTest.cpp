@@ -1,11 +1,11 @@
 // The catalogue container: faults are built from small byte arrays.
-#include <gtest/gtest.h>
-
-#include <zlib.h>
-
 #include "CardDatabase.h"
+
 #include "Errors.h"
 #include "TestSupport.h"
+
+#include <gtest/gtest.h>
+#include <zlib.h>
 
 using namespace tallowmere;
 

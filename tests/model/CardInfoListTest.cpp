@@ -1,14 +1,15 @@
 // The catalogue: sub-lists, ID lookups, the loader and the two side files.
-#include <gtest/gtest.h>
+#include "CardInfoList.h"
 
 #include "AppLanguages.h"
 #include "CardDatabase.h"
-#include "CardInfoList.h"
 #include "CardLines.h"
 #include "DiagnosticLog.h"
 #include "Errors.h"
 #include "RecordingProgress.h"
 #include "TestSupport.h"
+
+#include <gtest/gtest.h>
 
 using namespace tallowmere;
 using test::CardLine;
@@ -80,10 +81,10 @@ TEST(CardInfoList, LoaderSkipsBadLinesAndLogsThem) {
                                      CardLine({{0, "B"}, {31, "Hunter 5"}}), "", "junk"});
     SetLogSink(previous);
     EXPECT_EQ(list->Count(), 2);
-    EXPECT_EQ(log, (std::vector<std::string>{"Exception \xE0 la ligne 2", "Keyword inconnu : Hunter 5",
-                                             "Exception \xE0 la ligne 4",
-                                             "Exception \xE0 la ligne 5",
-                                             "Nombre de cartes lues 2"}));
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"Exception \xE0 la ligne 2", "Keyword inconnu : Hunter 5",
+                                        "Exception \xE0 la ligne 4", "Exception \xE0 la ligne 5",
+                                        "Nombre de cartes lues 2"}));
 }
 
 TEST(CardInfoList, LoadCatalogueFollowsTheProgressProtocol) {
@@ -101,8 +102,8 @@ TEST(CardInfoList, LoadCatalogueFollowsTheProgressProtocol) {
     EXPECT_EQ(list.Count(), 205);
     EXPECT_EQ(progress.calls,
               (std::vector<std::string>{"message Loading the card list... 0", "progress 0", "show",
-                                        "message Loading the card list %d/%d... 206",
-                                        "progress 1", "progress 101", "progress 201", "hide"}));
+                                        "message Loading the card list %d/%d... 206", "progress 1",
+                                        "progress 101", "progress 201", "hide"}));
     SetInterfaceLanguage(kLanguageFrench);
 }
 

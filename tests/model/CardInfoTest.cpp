@@ -1,9 +1,10 @@
 // Parsing one catalogue line into a card record.
-#include <gtest/gtest.h>
-
 #include "CardInfo.h"
+
 #include "CardLines.h"
 #include "Errors.h"
+
+#include <gtest/gtest.h>
 
 using namespace tallowmere;
 using test::CardLine;
@@ -118,8 +119,7 @@ TEST(CardInfoParseLine, ErratumMarkersAreCaseSensitive) {
 }
 
 TEST(CardInfoParseLine, SearchKeysJoinTheRawSubtitle) {
-    const auto card = Parse(CardLine(
-        {{6, "Gandalf"}, {7, "The Grey"}, {8, "\xC9owyn"}, {9, ""}}));
+    const auto card = Parse(CardLine({{6, "Gandalf"}, {7, "The Grey"}, {8, "\xC9owyn"}, {9, ""}}));
     EXPECT_EQ(card.SearchKeyVO, "GANDALF, The Grey");
     EXPECT_EQ(card.SearchKeyVF, "EOWYN");
 }

@@ -1,9 +1,9 @@
 // The codec, the search key and the small text helpers every reader relies on.
-#include <gtest/gtest.h>
-
 #include "Codec.h"
 #include "SearchKey.h"
 #include "TextUtil.h"
+
+#include <gtest/gtest.h>
 
 using namespace tallowmere;
 
@@ -22,9 +22,9 @@ TEST(Codec, KnownCodePoints) {
         unsigned char byte;
         char32_t cp;
     };
-    const Case cases[] = {{0x41, U'A'},     {0x80, 0x20AC}, {0x81, 0x81},  {0x8D, 0x8D},
-                          {0x8F, 0x8F},     {0x90, 0x90},   {0x9D, 0x9D},  {0x95, 0x2022},
-                          {0x9C, 0x0153},   {0xE9, 0xE9},   {0xFF, 0xFF},  {0x9F, 0x0178}};
+    const Case cases[] = {{0x41, U'A'},   {0x80, 0x20AC}, {0x81, 0x81}, {0x8D, 0x8D},
+                          {0x8F, 0x8F},   {0x90, 0x90},   {0x9D, 0x9D}, {0x95, 0x2022},
+                          {0x9C, 0x0153}, {0xE9, 0xE9},   {0xFF, 0xFF}, {0x9F, 0x0178}};
     for (const auto& c : cases) {
         EXPECT_EQ(Cp1252ToCodePoint(c.byte), c.cp) << int(c.byte);
         EXPECT_EQ(CodePointToCp1252(c.cp), c.byte) << int(c.byte);
@@ -35,8 +35,8 @@ TEST(Codec, KnownCodePoints) {
 TEST(Codec, Utf8Conversion) {
     EXPECT_EQ(W("Manœuvre • é"), "Man\x9Cuvre \x95 \xE9");
     EXPECT_EQ(Utf8ToCp1252("中x"), "?x");
-    EXPECT_EQ(Utf8ToCp1252("\xC3"), "?");          // truncated sequence
-    EXPECT_EQ(Utf8ToCp1252("\xC0\xAF"), "?");      // overlong encoding
+    EXPECT_EQ(Utf8ToCp1252("\xC3"), "?");     // truncated sequence
+    EXPECT_EQ(Utf8ToCp1252("\xC0\xAF"), "?"); // overlong encoding
     EXPECT_FALSE(IsCp1252Representable("\xFF"));
     EXPECT_EQ(Cp1252ToUtf8("\xC9owyn \x80"), "Éowyn €");
 }

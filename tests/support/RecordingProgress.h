@@ -1,10 +1,10 @@
 // A progress sink that records every call, to check a loader's protocol.
 #pragma once
 
+#include "Progress.h"
+
 #include <string>
 #include <vector>
-
-#include "Progress.h"
 
 namespace tallowmere::test {
 

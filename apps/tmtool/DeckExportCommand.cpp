@@ -1,0 +1,107 @@
+// tmtool deck export: the listing an export of the deck editor writes, for one deck file.
+#include "ArgParser.h"
+#include "Codec.h"
+#include "Commands.h"
+#include "DeckExports.h"
+#include "DeckList.h"
+#include "DeckStatistics.h"
+#include "ToolSupport.h"
+
+#include <ostream>
+
+namespace tallowmere::tool {
+namespace {
+
+constexpr const char* kUsage =
+    "Usage: tmtool deck export --format FORMAT [OPTIONS] DECK.tmd\n"
+    "\n"
+    "Prints the listing that the deck editor's export writes for the deck.\n"
+    "\n"
+    "  --format html|text|apprentice|spoiler|xml|bbcode\n"
+    "                              html: the HTML page\n"
+    "                              text: the delimited text listing\n"
+    "                              apprentice: the Apprentice deck file\n"
+    "                              spoiler: the full text of every card\n"
+    "                              xml: the XML deck file (.dck)\n"
+    "                              bbcode: the listing for web forums\n"
+    "  --separator none|tab|space|comma|custom\n"
+    "                              field separator of the text listing (default tab;\n"
+    "                              comma is a semicolon)\n"
+    "  --custom-separator TEXT     the custom separator (default \" x \")\n"
+    "  --catalogue PATH            card catalogue (default: CardList.dat beside tmtool)\n"
+    "  --lang fr|en                language of labels and card titles (default en)\n"
+    "  --ui-lang fr|en             language of messages (default en)\n"
+    "  --date-format TEXT          short date format, with dd, MM and yyyy\n"
+    "                              (default dd/MM/yyyy)\n"
+    "  -o FILE                     write the listing to FILE in Windows-1252 with CR LF\n"
+    "                              instead of printing it in UTF-8\n";
+
+TFileSeparator SeparatorOf(const std::string& name) {
+    if (name == "none") {
+        return TFileSeparator::None;
+    }
+    if (name == "space") {
+        return TFileSeparator::Space;
+    }
+    if (name == "comma") {
+        return TFileSeparator::Comma;
+    }
+    if (name == "custom") {
+        return TFileSeparator::Custom;
+    }
+    return TFileSeparator::Tabulation;
+}
+
+} // namespace
+
+int RunDeckExport(ToolContext& ctx) {
+    ArgParser args(DeckValueOptions({"--format", "--separator", "--custom-separator"}), {});
+    args.Parse(ctx.args);
+    if (args.Help()) {
+        ctx.out << kUsage;
+        return kExitOk;
+    }
+    args.ExpectPositional(1);
+    if (!args.Value("--format")) {
+        throw UsageError{"missing --format"};
+    }
+    const std::string format =
+        args.Choice("--format", {"html", "text", "apprentice", "spoiler", "xml", "bbcode"}, "");
+    const TFileSeparator separator =
+        SeparatorOf(args.Choice("--separator", {"none", "tab", "space", "comma", "custom"}, "tab"));
+    const std::string customSeparator =
+        Utf8ToCp1252(args.ValueOr("--custom-separator", std::string(kDefaultCustomSeparator)));
+    ApplyUiLanguage(args);
+    const bool french = CardLanguageIsFrench(args);
+    TExportOptions options;
+    options.ShortDateFormat = Utf8ToCp1252(DateFormat(args));
+
+    const auto catalogue = LoadToolCatalogue(CataloguePath(args, ctx));
+    TDeckList deck;
+    std::string message;
+    if (!LoadToolDeck(args.Positional()[0], *catalogue, deck, message)) {
+        ctx.err << Cp1252ToUtf8(message) << '\n';
+        return kExitFailure;
+    }
+
+    std::vector<std::string> lines;
+    if (format == "html") {
+        std::vector<std::string> statistics;
+        WriteStatisticsHtml(ComputeDeckStatistics(deck), statistics, french);
+        WriteHtmlPage(deck, lines, french, options, statistics);
+    } else if (format == "text") {
+        WriteText(deck, lines, SeparatorText(separator, customSeparator), french, options);
+    } else if (format == "apprentice") {
+        WriteApprentice(deck, lines, french);
+    } else if (format == "spoiler") {
+        WriteCardTexts(deck, lines, french);
+    } else if (format == "xml") {
+        WriteXmlDocument(deck, lines);
+    } else {
+        WriteBBCode(deck, lines, french, options);
+    }
+    EmitLines(args, ctx, lines);
+    return kExitOk;
+}
+
+} // namespace tallowmere::tool

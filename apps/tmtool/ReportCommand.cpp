@@ -1,0 +1,125 @@
+// tmtool report: Quorrel's deck report without a window.
+#include "AppLanguages.h"
+#include "ArgParser.h"
+#include "CardInfoList.h"
+#include "Codec.h"
+#include "Commands.h"
+#include "DeckFolderScan.h"
+#include "DeckList.h"
+#include "DeckReport.h"
+#include "Errors.h"
+#include "FileIO.h"
+#include "ToolSupport.h"
+
+#include <filesystem>
+#include <iostream>
+#include <unistd.h>
+
+namespace tallowmere::tool {
+namespace {
+
+constexpr const char* kUsage =
+    "Usage: tmtool report [OPTIONS] -o OUT.txt PATH...\n"
+    "\n"
+    "Writes one text report of many deck files: for each deck an empty line, its\n"
+    "tab-separated listing, an empty line and a form-feed line, exactly as Quorrel\n"
+    "writes it. A deck that cannot be loaded gives an \"Error loading : \" line.\n"
+    "\n"
+    "A folder stands for the .tmd files under it in Quorrel's tree order: those of\n"
+    "its sub-folders first (sorted by name, ignoring case), then its own files.\n"
+    "A file is taken as given.\n"
+    "\n"
+    "Options:\n"
+    "  --lang fr|en          language of the listings (default en)\n"
+    "  --catalogue PATH      card catalogue (default: CardList.dat beside tmtool)\n"
+    "  --ui-lang fr|en       language of messages (default en)\n"
+    "  -o FILE               the report file (Windows-1252, CR LF); without it the\n"
+    "                        report is printed in UTF-8\n";
+
+constexpr int kTextCatalogueIncorrect = 385;
+
+std::vector<std::string> ExpandPaths(const std::vector<std::string>& arguments) {
+    std::vector<std::string> paths;
+    for (const auto& argument : arguments) {
+        std::error_code ec;
+        if (std::filesystem::is_directory(argument, ec)) {
+            CollectDeckFiles(ScanDeckFolder(argument), paths);
+        } else {
+            paths.push_back(argument);
+        }
+    }
+    return paths;
+}
+
+// A counter on one terminal line; nothing when standard error is not a terminal.
+class TerminalProgress {
+public:
+    TerminalProgress(std::ostream& err, int total)
+        : err_(err), total_(total), active_(&err == &std::cerr && ::isatty(STDERR_FILENO)) {}
+    ~TerminalProgress() {
+        if (active_ && shown_) {
+            err_ << "\n";
+        }
+    }
+    TerminalProgress(const TerminalProgress&) = delete;
+    TerminalProgress& operator=(const TerminalProgress&) = delete;
+
+    void Step(int done) {
+        if (active_) {
+            err_ << "\rreport: " << done << "/" << total_ << std::flush;
+            shown_ = true;
+        }
+    }
+
+private:
+    std::ostream& err_;
+    int total_;
+    bool active_;
+    bool shown_ = false;
+};
+
+} // namespace
+
+int RunReportCommand(ToolContext& ctx) {
+    ArgParser args({"--lang", "--catalogue", "--ui-lang", "-o"}, {});
+    args.Parse(ctx.args);
+    if (args.Help()) {
+        ctx.out << kUsage;
+        return kExitOk;
+    }
+    if (args.Positional().empty()) {
+        throw UsageError{"no deck file or folder given"};
+    }
+    ApplyUiLanguage(args);
+    const bool french = CardLanguageIsFrench(args);
+    const auto catalogue = LoadToolCatalogue(CataloguePath(args, ctx));
+    if (catalogue->Count() == 0) {
+        throw TmError(GUIText(kTextCatalogueIncorrect));
+    }
+
+    const auto paths = ExpandPaths(args.Positional());
+    std::vector<std::string> lines;
+    std::vector<std::string> failed;
+    TDeckList deck;
+    const TExportOptions options;
+    {
+        TerminalProgress progress(ctx.err, static_cast<int>(paths.size()));
+        for (std::size_t i = 0; i < paths.size(); ++i) {
+            progress.Step(static_cast<int>(i + 1));
+            if (!AppendDeckReport(lines, deck, paths[i], *catalogue, french, options)) {
+                failed.push_back(paths[i]);
+            }
+        }
+    }
+    EmitLines(args, ctx, lines);
+    // The report itself records each failure; the terminal hears of it too.
+    for (const auto& path : failed) {
+        ctx.err << "tmtool report: " << kReportLoadError << path << "\n";
+    }
+    if (paths.empty()) {
+        ctx.err << "tmtool report: no deck file found\n";
+    }
+    return kExitOk;
+}
+
+} // namespace tallowmere::tool

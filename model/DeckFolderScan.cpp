@@ -1,0 +1,114 @@
+#include "DeckFolderScan.h"
+
+#include "TextUtil.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+
+namespace tallowmere {
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::string_view kDeckExtension = ".TMD";
+
+struct FolderEntry {
+    std::string name;
+    bool isFolder;
+};
+
+std::vector<FolderEntry> ListFolder(const std::string& folder) {
+    std::vector<FolderEntry> entries;
+    std::error_code ec;
+    fs::directory_iterator it(folder, ec), end;
+    for (; !ec && it != end; it.increment(ec)) {
+        std::error_code statError;
+        const auto status = it->status(statError); // follows symbolic links
+        if (statError) {
+            continue;
+        }
+        std::string name = it->path().filename().string();
+        if (fs::is_directory(status)) {
+            entries.push_back({std::move(name), true});
+        } else if (fs::is_regular_file(status) && IsDeckFileName(name)) {
+            // Only regular files: reading a pipe or a device named like a deck would hang.
+            entries.push_back({std::move(name), false});
+        }
+    }
+    std::sort(entries.begin(), entries.end(), [](const FolderEntry& a, const FolderEntry& b) {
+        if (a.isFolder != b.isFolder) {
+            return a.isFolder;
+        }
+        return DeckNameLess(a.name, b.name);
+    });
+    return entries;
+}
+
+void Fill(TDeckFolderNode& node, std::vector<fs::path>& ancestors) {
+    std::error_code ec;
+    fs::path self = fs::canonical(node.Path, ec);
+    if (ec || std::find(ancestors.begin(), ancestors.end(), self) != ancestors.end()) {
+        return;
+    }
+    ancestors.push_back(self);
+    for (auto& entry : ListFolder(node.Path)) {
+        TDeckFolderNode child;
+        child.IsFolder = entry.isFolder;
+        child.Path = node.Path + entry.name + (entry.isFolder ? "/" : "");
+        child.Name = std::move(entry.name);
+        if (child.IsFolder) {
+            Fill(child, ancestors);
+        }
+        node.Children.push_back(std::move(child));
+    }
+    ancestors.pop_back();
+}
+
+} // namespace
+
+bool IsDeckFileName(std::string_view name) {
+    return name.size() >= kDeckExtension.size() &&
+           SameTextAscii(name.substr(name.size() - kDeckExtension.size()), kDeckExtension);
+}
+
+bool DeckNameLess(std::string_view a, std::string_view b) {
+    const auto n = std::min(a.size(), b.size());
+    for (std::size_t i = 0; i < n; ++i) {
+        const auto ca = static_cast<unsigned char>(UpperAscii(a[i]));
+        const auto cb = static_cast<unsigned char>(UpperAscii(b[i]));
+        if (ca != cb) {
+            return ca < cb;
+        }
+    }
+    if (a.size() != b.size()) {
+        return a.size() < b.size();
+    }
+    return a < b;
+}
+
+TDeckFolderNode ScanDeckFolder(const std::string& folder) {
+    TDeckFolderNode root;
+    root.IsFolder = true;
+    root.Path = folder;
+    if (!root.Path.empty() && root.Path.back() != '/') {
+        root.Path += '/';
+    }
+    root.Name = root.Path;
+    if (!root.Path.empty()) {
+        std::vector<fs::path> ancestors;
+        Fill(root, ancestors);
+    }
+    return root;
+}
+
+void CollectDeckFiles(const TDeckFolderNode& node, std::vector<std::string>& paths) {
+    if (!node.IsFolder) {
+        paths.push_back(node.Path);
+    }
+    for (const auto& child : node.Children) {
+        CollectDeckFiles(child, paths);
+    }
+}
+
+} // namespace tallowmere

@@ -1,0 +1,168 @@
+// The plain text listings of a deck: delimited text, spoiler and Apprentice deck, and how a
+// list of lines leaves the program.
+#include "AppLanguages.h"
+#include "CardText.h"
+#include "CardVocabulary.h"
+#include "DeckExports.h"
+#include "DeckList.h"
+#include "FileIO.h"
+
+namespace tallowmere {
+namespace {
+
+constexpr int kTextEvent = 21;
+constexpr int kTextPlayerName = 22;
+constexpr int kTextDeckTitle = 23;
+constexpr int kTextRingBearer = 24;
+constexpr int kTextOneRing = 25;
+constexpr int kTextEmail = 214;
+constexpr int kTextDate = 217;
+constexpr int kTextPlayerID = 293;
+
+// Display ID and full title of a card, joined by the separator.
+std::string CardFields(const TCardInfoItem& card, std::string_view separator, bool french) {
+    return card.CollectorInfo + std::string(separator) + DisplayTitle(card, french, true);
+}
+
+void AddDrawDeckLines(std::vector<std::string>& lines, const TDeckCardList& list,
+                      std::string_view separator, bool french) {
+    for (int i = 0; i < list.Count(); ++i) {
+        const TDeckCardItem& item = list.Items(i);
+        lines.push_back(std::to_string(item.Quantity) + "x" + std::string(separator) +
+                        CardFields(*item.Card, separator, french));
+    }
+}
+
+void AddApprenticeLines(std::vector<std::string>& lines, const TDeckCardList& list) {
+    for (int i = 0; i < list.Count(); ++i) {
+        const TDeckCardItem& item = list.Items(i);
+        if (item.Card->ApprenticeName.empty()) {
+            continue;
+        }
+        std::string quantity = std::to_string(item.Quantity);
+        if (quantity.size() < 9) {
+            quantity.insert(0, 9 - quantity.size(), ' ');
+        }
+        lines.push_back(quantity + " " + item.Card->ApprenticeName);
+    }
+}
+
+} // namespace
+
+void WriteText(const TDeckList& deck, std::vector<std::string>& lines, std::string_view separator,
+               bool french, const TExportOptions& options) {
+    const std::string s(separator);
+    auto label = [french](int n) -> const std::string& { return LanguageText(n, french); };
+    lines.push_back(label(kTextEvent) + s + deck.EventName);
+    lines.push_back(label(kTextDate) + s +
+                    FormatShortDate(deck.EventDate, options.ShortDateFormat));
+    lines.push_back(label(kTextDeckTitle) + s + deck.DeckTitle);
+    lines.push_back(label(kTextPlayerName) + s + deck.PlayerName);
+    lines.push_back(label(kTextPlayerID) + s + deck.PlayerID);
+    lines.push_back(label(kTextEmail) + s + deck.Email);
+    lines.emplace_back();
+
+    auto ringLine = [&](int text, const TCardInfoItem* card) {
+        lines.push_back(label(text) + s + (card ? CardFields(*card, s, french) : std::string()));
+        lines.emplace_back();
+    };
+    ringLine(kTextRingBearer, deck.RingBearer);
+    ringLine(kTextOneRing, deck.OneRing());
+
+    lines.emplace_back(french ? "Paquet d'aventure" : "Adventure Deck");
+    for (int n = 1; n <= kSiteSlotCount; ++n) {
+        const TCardInfoItem* site = deck.GetSite(n);
+        lines.push_back(std::to_string(n) + s +
+                        (site ? CardFields(*site, s, french) : std::string()));
+    }
+
+    lines.emplace_back();
+    lines.emplace_back(french ? "Pioche Peuples Libres" : "Free Peoples Draw Deck");
+    lines.emplace_back();
+    AddDrawDeckLines(lines, deck.FreePeople, s, french);
+    lines.emplace_back();
+    lines.push_back((french ? "Total Peuples Libres" : "Free Peoples Total") + s +
+                    std::to_string(deck.FreePeople.TotalQuantity()));
+    lines.emplace_back();
+
+    lines.emplace_back(french ? "Pioche de l'Ombre" : "Shadow Draw Deck");
+    lines.emplace_back();
+    AddDrawDeckLines(lines, deck.Shadow, s, french);
+    lines.emplace_back();
+    lines.push_back((french ? "Total de l'Ombre" : "Shadow Total") + s +
+                    std::to_string(deck.Shadow.TotalQuantity()));
+    lines.emplace_back();
+}
+
+void WriteCardTexts(const TDeckList& deck, std::vector<std::string>& lines, bool french) {
+    // Every distinct card once: the adventure deck as it is (a site cannot repeat a ring), then
+    // draw-deck cards not met yet, so a card in both draw decks is listed once.
+    TDeckCardList cards;
+    if (deck.RingBearer) {
+        cards.Add({deck.RingBearer, 1});
+    }
+    if (deck.OneRing()) {
+        cards.Add({deck.OneRing(), 1});
+    }
+    for (int n = 1; n <= kSiteSlotCount; ++n) {
+        if (TCardInfoItem* site = deck.GetSite(n)) {
+            cards.Add({site, 1});
+        }
+    }
+    for (const TDeckCardList* list : {&deck.FreePeople, &deck.Shadow}) {
+        for (int i = 0; i < list->Count(); ++i) {
+            const TDeckCardItem& item = list->Items(i);
+            if (cards.IndexOfCardID(item.Card->ID) < 0) {
+                cards.Add(item);
+            }
+        }
+    }
+    cards.SortForCardTexts(french);
+
+    TCulture culture = TCulture::Unknown;
+    for (int i = 0; i < cards.Count(); ++i) {
+        const TCardInfoItem& card = *cards.Items(i).Card;
+        if (card.Culture != culture) {
+            culture = card.Culture;
+            lines.push_back("==========  " + CultureName(culture, french) + "  ==========");
+            lines.emplace_back();
+        }
+        WriteSpoiler(card, lines, french);
+    }
+    lines.emplace_back();
+}
+
+void WriteApprentice(const TDeckList& deck, std::vector<std::string>& lines, bool french) {
+    lines.push_back("//NAME: " + deck.DeckTitle);
+    lines.emplace_back(french ? "// Pioche Peuples Libres" : "// Free Peoples Draw Deck");
+    AddApprenticeLines(lines, deck.FreePeople);
+    lines.emplace_back(french ? "// Pioche de l'Ombre" : "// Shadow Draw Deck");
+    AddApprenticeLines(lines, deck.Shadow);
+    lines.emplace_back("// start");
+    // Unlike draw-deck cards, adventure cards are written even without an Apprentice name.
+    auto adventureLine = [&lines](const TCardInfoItem* card) {
+        if (card) {
+            lines.push_back("        1 " + card->ApprenticeName);
+        }
+    };
+    adventureLine(deck.RingBearer);
+    adventureLine(deck.OneRing());
+    for (int n = 1; n <= kSiteSlotCount; ++n) {
+        adventureLine(deck.GetSite(n));
+    }
+}
+
+std::string JoinLinesCrLf(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines) {
+        text += line;
+        text += "\r\n";
+    }
+    return text;
+}
+
+void SaveLinesToFile(const std::vector<std::string>& lines, const std::string& path) {
+    WriteFileAtomically(path, JoinLinesCrLf(lines));
+}
+
+} // namespace tallowmere

@@ -1,0 +1,209 @@
+// The configuration store: every setting of Tallowmere.INI, the card catalogue and the custom
+// format state, one per program. Settings are read once at start-up (LoadSettings) and written
+// back in groups by the Save operations, each of which rewrites only its own keys.
+#pragma once
+
+#include "CardInfoList.h"
+#include "CustomFormat.h"
+#include "ExportOptions.h"
+#include "SortOrders.h"
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace tallowmere {
+
+class IniFile;
+class IProgress;
+class TMRUController;
+
+// Size of the screen the windows are centred on; the windowing system supplies it.
+struct TScreenSize {
+    int Width = 1920;
+    int Height = 1080;
+};
+
+// What start-up needs from the windows: error boxes (error icon, one OK button) and the request
+// to leave the program.
+class IStartupUi {
+public:
+    virtual ~IStartupUi() = default;
+    virtual void ShowError(const std::string& cp1252Message) = 0;
+    virtual void RequestQuit() = 0;
+};
+
+// Integer keys whose default depends on other keys are read with this default: a missing key,
+// an unreadable value and this stored value all mean "not set".
+inline constexpr int kNotSetMarker = -100000;
+
+// The 25 "1/0" keys of section FilterOptions that keep the main window's filter menu states.
+inline constexpr int kFilterOptionKeyCount = 25;
+extern const std::string_view kFilterOptionKeys[kFilterOptionKeyCount];
+
+class TdmConfiguration {
+public:
+    TdmConfiguration();
+    ~TdmConfiguration();
+    TdmConfiguration(const TdmConfiguration&) = delete;
+    TdmConfiguration& operator=(const TdmConfiguration&) = delete;
+
+    // --- Start-up --------------------------------------------------------------------------
+
+    // The whole start-up: settings, catalogue, collection, picture index and custom format.
+    // `programDir` is the program's own folder (see ExecutableDir), with or without a trailing
+    // '/'. Returns false when the catalogue is missing or damaged: the error was shown, the quit
+    // was requested and nothing after the catalogue was loaded.
+    bool DataModuleCreate(const std::string& programDir, TScreenSize screen, IStartupUi& ui,
+                          IProgress* progress = nullptr);
+
+    // Step 2 of start-up: the program folder and every default that derives from it.
+    void SetProgramDir(const std::string& programDir);
+
+    // Reads every key of the store from IniFileName; a missing or unreadable file gives every
+    // key its default. Also sets the program-wide interface language.
+    void LoadSettings(TScreenSize screen);
+    // The same from an INI already in memory.
+    void LoadSettings(const IniFile& ini, TScreenSize screen);
+
+    // No custom format: empty title and comments, 4 copies per title, every card allows 4.
+    void ResetCustomFormat();
+
+    // --- Save operations: each opens IniFileName, writes its own keys, saves atomically.
+    // They throw TmError when the file cannot be read or written; it is then unchanged.
+    void SaveGeneralSettings() const;
+    void SaveCustomFormatPath() const;
+    void SaveExportFileOptions() const;
+    void SaveLanguages() const;
+    void SaveFilterFormPlacement() const;
+    void SaveStatisticsFormPlacement() const;
+    void SaveCardDisplayPlacement() const;
+    void SaveMainFormPlacement() const;
+    void SaveCheckGridSelection() const;
+    void SaveNotesFormPlacement() const;
+    void SaveScratchFormPlacement() const;
+
+    // --- Keys of the file that other parts of the program own ---------------------------------
+
+    // A FilterOptions "1/0" key: non-zero is true, missing or unreadable is false.
+    bool ReadFilterOption(std::string_view key) const;
+    // Writes the given FilterOptions keys as "1" or "0" in one update of the file.
+    void SaveFilterOptions(const std::vector<std::pair<std::string, bool>>& states) const;
+
+    // The recent files list, section LastFiles.
+    void LoadRecentFiles(TMRUController& controller) const;
+    void SaveRecentFiles(const TMRUController& controller) const;
+
+    // DeckSearch/BaseSearchDir; the program folder when it is missing or empty.
+    std::string ReadBaseSearchDir() const;
+    void SaveBaseSearchDir(const std::string& folder) const;
+
+    // --- Custom format state --------------------------------------------------------------
+    const std::string& CustomFormatTitle() const { return CustomFormatState.Title; }
+    const std::vector<std::string>& CustomFormatComments() const {
+        return CustomFormatState.Comments;
+    }
+    int CustomFormatMaxPerTitle() const { return CustomFormatState.MaxPerTitle; }
+
+    // --- Fields that are no keys ----------------------------------------------------------
+    std::unique_ptr<TCardInfoList> CardList; // created first, freed last
+    std::string ProgramDir;                  // with a trailing '/'
+    std::string IniFileName;                 // ProgramDir + "Tallowmere.INI"
+    TCustomFormatState CustomFormatState;
+
+    // --- One field per key, in the order of the file's key table -----------------------------
+    // Paths are kept as the file holds them (native bytes); other texts are Windows-1252.
+
+    // ImageLibrary, DefaultDirectories (each ProgramDir by default)
+    std::string LibraryPath;
+    std::string OpenDir;
+    std::string SaveDir;
+    std::string HTMLExportDir;
+    std::string XMLExportDir;
+    std::string TextExportDir;
+    std::string SpoilerExportDir;
+    std::string ApprExportDir;
+    // GeneralOptions
+    std::string CustomFormat;
+    // CheckOptions
+    bool IgnoreWarnings = false;
+    bool SiteInternalOnly = false;
+    bool CardAvailibility = false; // the key's own spelling
+    // PrintOptions
+    bool PrintWithID = false;
+    std::string FixedTitleFont = "Arial";
+    std::string CardTitleFont = "Arial";
+    std::string MiscTitleFont = "Arial";
+    // DefaultValues: the general information of a new deck
+    std::string Event;
+    std::chrono::year_month_day Date; // today unless the file holds a valid date
+    std::string PlayerName;
+    std::string DeckTitle;
+    std::string Team;
+    std::string Author;
+    std::string Email;
+    std::string WebSite;
+    std::string DeckFormat;
+    std::string PlayerID;
+    // FileNamingOptions
+    std::string FileNameTemplate;
+    // ExportFileOptions
+    TExportFormat FileFormat = TExportFormat::FileHTML;
+    TFileSeparator FileSeparator = TFileSeparator::Tabulation;
+    std::string CustomSeparator{kDefaultCustomSeparator};
+    // SortOrderOptions
+    TSourceListOrder SourceListOrder = TSourceListOrder::Title;
+    // FilterOptions
+    bool FPStartOfWord = false;
+    bool ShadowStartOfWord = false;
+    // GeneralOptions/GUILanguage is the program-wide interface language (AppLanguages.h).
+    int CardLanguage = 0; // 0 French, 1 English
+    // MainForm
+    int MainFormHeight = 600;
+    int MainFormWidth = 800;
+    int MainFormLeft = 0;
+    int MainFormTop = 0;
+    int FPTopHeight = 220;
+    int ShadowTopHeight = 220;
+    // CheckGridSelection
+    int Row = 1;
+    int Col = 1;
+    // FilterForm
+    bool FilterFormVisible = false;
+    int FilterFormLeft = 0;
+    int FilterFormTop = 0;
+    // StatisticsForm
+    bool StatisticsFormVisible = false;
+    int StatisticsFormLeft = 0;
+    int StatisticsFormTop = 0;
+    // CardDisplayForm
+    bool CardDisplayFormVisible = false;
+    int CardDisplayFormLeft = 0;
+    int CardDisplayFormTop = 0;
+    bool ErratumVisible = false;
+    bool CardImageDisplayVisible = false;
+    // CardImageDisplayForm
+    int CardImageDisplayFormLeft = 0;
+    int CardImageDisplayFormTop = 0;
+    // NotesForm
+    int NotesFormHeight = 400;
+    int NotesFormWidth = 700;
+    int NotesFormLeft = 0;
+    int NotesFormTop = 0;
+    bool NotesFormVisible = false;
+    // ScratchForm
+    int ScratchFormHeight = 400;
+    int ScratchFormWidth = 700;
+    int ScratchFormLeft = 0;
+    int ScratchFormTop = 0;
+    bool ScratchFormVisible = false;
+
+private:
+    void UpdateFile(const std::function<void(IniFile&)>& change) const;
+};
+
+} // namespace tallowmere

@@ -1,0 +1,156 @@
+// The Qt pieces every window shares: text conversion, the progress window, message boxes and
+// the folder chooser.
+#include "FolderChooser.h"
+#include "MessageBoxes.h"
+#include "ModelText.h"
+#include "ProgressWindow.h"
+#include "TestSupport.h"
+#include "UiTestSupport.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QLabel>
+#include <QScreen>
+#include <QTimer>
+#include <QToolButton>
+#include <QtTest>
+#include <filesystem>
+#include <memory>
+
+using namespace tallowmere;
+
+class FoundationTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void modelTextRoundTripsEveryByte() {
+        std::string all;
+        for (int b = 1; b < 256; ++b) {
+            all += static_cast<char>(b);
+        }
+        QCOMPARE(ToModel(FromModel(all)), all);
+    }
+
+    void modelTextConvertsBothWays_data() {
+        QTest::addColumn<QByteArray>("cp1252");
+        QTest::addColumn<QString>("unicode");
+        QTest::newRow("accents") << QByteArray("All\xE9 \xE0 \xC9") << QString("Allé à É");
+        QTest::newRow("unique-card bullet") << QByteArray("\x95 Gandalf") << QString("• Gandalf");
+        QTest::newRow("euro and quotes")
+            << QByteArray("\x80 \x93x\x94") << QString::fromUtf8("€ “x”");
+    }
+    void modelTextConvertsBothWays() {
+        QFETCH(QByteArray, cp1252);
+        QFETCH(QString, unicode);
+        QCOMPARE(FromModel(cp1252.toStdString()), unicode);
+        QCOMPARE(ToModel(unicode), cp1252.toStdString());
+    }
+
+    void typedTextOutsideTheCodePageBecomesQuestionMarks() {
+        QCOMPARE(ToModel(QString::fromUtf8("a→b 漢")), std::string("a?b ?"));
+    }
+
+    void nativePathsAreNotModelText() {
+        const std::string path = "/tmp/D\xC3\xA9" "cks/"; // UTF-8 on disk
+        QCOMPARE(FromNativePath(path), QString("/tmp/Décks/"));
+        QCOMPARE(ToNativePath(FromNativePath(path)), path);
+    }
+
+    void progressWindowLooksAsLoadersExpect() {
+        TfmProgress progress;
+        QCOMPARE(progress.windowTitle(), QString("Tallowmere initialisation..."));
+        QCOMPARE(progress.size(), QSize(445, 36));
+        const auto flags = progress.windowFlags();
+        QVERIFY(!(flags & Qt::WindowCloseButtonHint));
+        QVERIFY(!(flags & Qt::WindowMinMaxButtonsHint));
+        QVERIFY(!(flags & Qt::WindowContextHelpButtonHint));
+        QVERIFY(progress.findChild<QLabel*>("PAProgress"));
+
+        progress.Show();
+        QVERIFY(progress.isVisible());
+        const QRect screen = progress.screen()->availableGeometry();
+        QVERIFY(qAbs(progress.frameGeometry().center().x() - screen.center().x()) <= 1);
+        QVERIFY(qAbs(progress.frameGeometry().center().y() - screen.center().y()) <= 1);
+        progress.Hide();
+        QVERIFY(!progress.isVisible());
+    }
+
+    void progressFormatsValueThenTotal() {
+        TfmProgress progress;
+        progress.Show();
+        progress.SetMessage("Chargement de la liste des cartes...", 0);
+        progress.SetProgress(0);
+        QCOMPARE(progress.PanelText(), QString("Chargement de la liste des cartes..."));
+
+        progress.SetMessage("Chargement de la liste des cartes %d/%d...", 3812);
+        QCOMPARE(progress.PanelText(), QString()); // a new message clears the panel
+        progress.SetProgress(101);
+        QCOMPARE(progress.PanelText(), QString("Chargement de la liste des cartes 101/3812..."));
+        if (const QByteArray folder = qgetenv("TALLOWMERE_SCREENSHOTS"); !folder.isEmpty()) {
+            progress.grab().save(QString::fromLocal8Bit(folder) + "/progress.png");
+        }
+
+        progress.SetMessage("Interpr\xE9tation du format personnalis\xE9 %d/%d...", 7);
+        progress.SetProgress(1);
+        QCOMPARE(progress.PanelText(), QString("Interprétation du format personnalisé 1/7..."));
+    }
+
+    void errorBoxHasTheErrorIconAndOneOkButton() {
+        test::MessageBoxWatcher watcher;
+        ShowErrorBox(nullptr, "Erreur au chargement : Date d'\xE9v\xE9nement incorrecte !");
+        ShowWarningBox(nullptr, "Refused");
+        QCOMPARE(watcher.Boxes().size(), 2);
+        QCOMPARE(watcher.Boxes()[0].icon, QMessageBox::Critical);
+        QCOMPARE(watcher.Boxes()[0].text,
+                 QString("Erreur au chargement : Date d'événement incorrecte !"));
+        QCOMPARE(watcher.Boxes()[0].buttonCount, 1);
+        QCOMPARE(watcher.Boxes()[1].icon, QMessageBox::Warning);
+        QCOMPARE(watcher.Boxes()[1].buttonCount, 1);
+    }
+
+    void folderChooserPicksFoldersOnlyAndCannotMakeOne() {
+        test::TempDir dir;
+        std::unique_ptr<QFileDialog> dialog(
+            CreateFolderChooser(nullptr, "Pick", QString::fromStdString(dir.Path().string())));
+        QCOMPARE(dialog->fileMode(), QFileDialog::Directory);
+        QVERIFY(dialog->testOption(QFileDialog::ShowDirsOnly));
+        QVERIFY(dialog->testOption(QFileDialog::ReadOnly));
+        dialog->show();
+        auto* newFolder = dialog->findChild<QToolButton*>("newFolderButton");
+        QVERIFY(newFolder);
+        QVERIFY(!newFolder->isVisible());
+        if (const QByteArray folder = qgetenv("TALLOWMERE_SCREENSHOTS"); !folder.isEmpty()) {
+            dialog->grab().save(QString::fromLocal8Bit(folder) + "/folder-chooser.png");
+        }
+        QCOMPARE(QFileInfo(dialog->directory().absolutePath()).canonicalFilePath(),
+                 QFileInfo(QString::fromStdString(dir.Path().string())).canonicalFilePath());
+    }
+
+    void folderChooserReturnsTheFolderOrNothing() {
+        test::TempDir dir;
+        std::filesystem::create_directory(dir.Path() / "Decks");
+        const QString start = QString::fromStdString(dir.Path().string());
+        const QString decks = QString::fromStdString((dir.Path() / "Decks").string());
+
+        QTimer::singleShot(50, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            dialog->setDirectory(decks);
+            static_cast<QDialog*>(dialog)->accept();
+        });
+        const auto chosen = ChooseFolder(nullptr, "Pick", start);
+        QVERIFY(chosen.has_value());
+        QCOMPARE(QFileInfo(*chosen).canonicalFilePath(), QFileInfo(decks).canonicalFilePath());
+        QVERIFY(!chosen->endsWith('/'));
+
+        QTimer::singleShot(50, [] {
+            if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+                dialog->reject();
+            }
+        });
+        QVERIFY(!ChooseFolder(nullptr, "Pick", start).has_value());
+    }
+};
+
+QTEST_MAIN(FoundationTest)
+#include "FoundationTest.moc"

@@ -1,0 +1,42 @@
+// A read-only tree view whose items carry a state picture (checked, unchecked, partly checked)
+// in front of their own picture. A press of the left button without Shift, Ctrl or Alt on the
+// state picture is reported; the view never changes a state by itself, so the window decides
+// what a click means.
+#pragma once
+
+#include <QTreeView>
+
+namespace tallowmere {
+
+// The three state pictures, numbered as the windows number them.
+inline constexpr int kStateChecked = 1;
+inline constexpr int kStateUnchecked = 2;
+inline constexpr int kStatePartly = 3;
+
+// The state of an item, stored as its check state so that the style draws the picture.
+int ItemState(const QModelIndex& index);
+Qt::CheckState StateToCheckState(int state);
+
+class TStateTreeView : public QTreeView {
+    Q_OBJECT
+
+public:
+    explicit TStateTreeView(QWidget* parent = nullptr);
+
+    // Where the state picture of an item is drawn, in viewport coordinates; empty when the item
+    // has none or is not visible.
+    QRect StatePictureRect(const QModelIndex& index) const;
+
+signals:
+    void statePictureClicked(const QModelIndex& index);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+    // A press of the left button without Shift, Ctrl or Alt on a state picture.
+    bool OnStatePicture(QMouseEvent* event) const;
+};
+
+} // namespace tallowmere
