@@ -51,7 +51,9 @@ public:
     }
 
     void DrawDeck(std::string_view section, const TDeckCardList& list) {
-        Line("[" + std::string(section) + "]");
+        out_ += '[';
+        out_ += section;
+        out_ += "]\r\n";
         for (int i = 0; i < list.Count(); ++i) {
             const TDeckCardItem& item = list.Items(i);
             const std::string number = std::to_string(i);

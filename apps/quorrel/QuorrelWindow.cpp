@@ -76,9 +76,7 @@ TfmMain::TfmMain(const std::string& programDir, QWidget* parent)
         programDir_ += '/';
         lastReportFolder_ = programDir_;
     }
-    chooseFolder = [this](const QString& start) {
-        return ChooseFolder(this, QString(), start);
-    };
+    chooseFolder = [this](const QString& start) { return ChooseFolder(this, QString(), start); };
     chooseReportFile = [this](const QString& start) { return RunSaveDialog(this, start); };
 
     CreateControls();
@@ -124,8 +122,7 @@ void TfmMain::CreateControls() {
     TVMain->setIndentation(19);
     model_ = new QStandardItemModel(this);
     TVMain->setModel(model_);
-    connect(TVMain, &TStateTreeView::statePictureClicked, this,
-            &TfmMain::TVMainStatePictureClick);
+    connect(TVMain, &TStateTreeView::statePictureClicked, this, &TfmMain::TVMainStatePictureClick);
     connect(TVMain, &QTreeView::expanded, this,
             [this](const QModelIndex& index) { TVMainExpandedChanged(index, true); });
     connect(TVMain, &QTreeView::collapsed, this,
@@ -144,8 +141,8 @@ void TfmMain::CreateControls() {
     progressLayout->addWidget(PBMain, 1);
     PAProgression->hide();
 
-    BBReport = new QPushButton(style()->standardIcon(QStyle::SP_DialogSaveButton), kBuildReport,
-                               this);
+    BBReport =
+        new QPushButton(style()->standardIcon(QStyle::SP_DialogSaveButton), kBuildReport, this);
     BBReport->setObjectName("BBReport");
     BBReport->setDefault(true);
     connect(BBReport, &QPushButton::clicked, this, &TfmMain::BBReportClick);
@@ -222,9 +219,8 @@ void TfmMain::RebuildTree() {
     nodeData_.clear();
     TVMain->setUpdatesEnabled(false);
     const std::string rootPath = ToNativePath(EDBaseDir->text());
-    QStandardItem* root =
-        AddNode(nullptr, EDBaseDir->text(), kPictureFolderCollapsed, kPictureFolderExpanded,
-                TFileNodeData::Folder, rootPath);
+    QStandardItem* root = AddNode(nullptr, EDBaseDir->text(), kPictureFolderCollapsed,
+                                  kPictureFolderExpanded, TFileNodeData::Folder, rootPath);
     if (!rootPath.empty()) {
         FillFolderNode(root, ScanDeckFolder(rootPath));
     }
@@ -340,8 +336,7 @@ void TfmMain::SBChooseDirClick() {
 void TfmMain::CollectCheckedFiles(const QStandardItem* node,
                                   std::vector<std::string>& paths) const {
     const TFileNodeData& nodeData = NodeData(node);
-    if (nodeData.NodeKind == TFileNodeData::DeckFile &&
-        ItemState(node->index()) == kStateChecked) {
+    if (nodeData.NodeKind == TFileNodeData::DeckFile && ItemState(node->index()) == kStateChecked) {
         paths.push_back(nodeData.NodePath);
     }
     for (int i = 0; i < node->rowCount(); ++i) {

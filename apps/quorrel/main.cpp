@@ -1,32 +1,23 @@
 // Quorrel: one text report of the deck files chosen under a folder.
+#include "MessageBoxes.h"
 #include "QuorrelWindow.h"
+#include "Startup.h"
 
 #include <QApplication>
-#include <filesystem>
-#include <string>
-
-namespace {
-
-// The catalogue is read from the program's own folder, never from the working folder.
-std::string ProgramFolder(const char* argv0) {
-    std::error_code ec;
-    auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-    if (ec) {
-        exe = std::filesystem::absolute(argv0, ec);
-    }
-    std::string folder = exe.parent_path().string();
-    if (folder.empty() || folder.back() != '/') {
-        folder += '/';
-    }
-    return folder;
-}
-
-} // namespace
+#include <exception>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("Quorrel");
-    tallowmere::quorrel::TfmMain window(ProgramFolder(argv[0]));
+    std::string programDir;
+    try {
+        // The catalogue is read from the program's own folder, never from the working folder.
+        programDir = tallowmere::ExecutableDir();
+    } catch (const std::exception& e) {
+        tallowmere::ShowErrorBox(nullptr, e.what());
+        return 1;
+    }
+    tallowmere::quorrel::TfmMain window(programDir);
     window.show();
     return QApplication::exec();
 }

@@ -136,14 +136,14 @@ TEST(DeckListTest, StepQuantityNeverGoesBelowOne) {
     }
 }
 
-TEST(DeckListTest, ScratchPadTakesEachCardOnce) {
+TEST(DeckListTest, ScratchPadTakesEachCardOnceAndStaysSorted) {
     TDeckList deck;
     deck.AddToScratchPad(Card("1C180"), false);
+    deck.AddToScratchPad(Card("1R89"), false);
+    // Free Peoples before Shadow, whatever the order of adding.
+    EXPECT_EQ(IDs(deck.ScratchPad), (std::vector<std::string>{"1R89", "1C180"}));
     deck.AddToScratchPad(Card("1C180"), false);
-    deck.AddToScratchPad(Card("1C1"), false);
-    ASSERT_EQ(deck.ScratchPad.Count(), 2);
-    EXPECT_EQ(deck.ScratchPad.IndexOfCardID("1C180") >= 0, true);
-    EXPECT_EQ(deck.ScratchPad.IndexOfCardID("1C1") >= 0, true);
+    EXPECT_EQ(IDs(deck.ScratchPad), (std::vector<std::string>{"1R89", "1C180"}));
     EXPECT_EQ(deck.ScratchPad.Items(0).Quantity + deck.ScratchPad.Items(1).Quantity, 0);
 }
 

@@ -1,8 +1,9 @@
 // The deck report engine without a window: the folder walk and the report lines.
+#include "DeckReport.h"
+
 #include "CardInfoList.h"
 #include "DeckFolderScan.h"
 #include "DeckList.h"
-#include "DeckReport.h"
 #include "ReportFixtures.h"
 #include "TestSupport.h"
 
@@ -36,7 +37,7 @@ std::string Deck(const char* name) {
 
 TEST(DeckFolderScan, DeckFileNamesEndInTmdInAnyCase) {
     const std::pair<const char*, bool> cases[] = {
-        {"a.tmd", true},  {"a.TMD", true},   {"a.TmD", true}, {".tmd", true},
+        {"a.tmd", true},   {"a.TMD", true}, {"a.TmD", true}, {".tmd", true},
         {"a.tmdx", false}, {"a.tm", false}, {"tmd", false},  {"a.tmd.bak", false},
     };
     for (const auto& [name, expected] : cases) {
@@ -58,9 +59,9 @@ TEST(DeckFolderScan, FoldersComeFirstThenDecksEachIgnoringCase) {
     EXPECT_EQ(root.Path, dir.Path().string() + "/");
     EXPECT_TRUE(root.IsFolder);
     // As the system's case table sorts: '_' after the letters once they are upper case.
-    EXPECT_EQ(Names(root), (std::vector<std::string>{"Alpha", "beta", "empty", "gamma.tmd",
-                                                     "apple.tmd", "Banana.TMD", "cherry.tmd",
-                                                     "_x.tmd"}));
+    EXPECT_EQ(Names(root),
+              (std::vector<std::string>{"Alpha", "beta", "empty", "gamma.tmd", "apple.tmd",
+                                        "Banana.TMD", "cherry.tmd", "_x.tmd"}));
     const TDeckFolderNode& beta = root.Children[1];
     EXPECT_EQ(beta.Path, root.Path + "beta/");
     ASSERT_EQ(beta.Children.size(), 1u);
@@ -126,8 +127,8 @@ TEST(DeckReport, FailedDeckLeavesOnlyItsErrorBlock) {
         std::vector<std::string> lines;
         TDeckList deck;
         EXPECT_FALSE(AppendDeckReport(lines, deck, Deck(path), Catalogue(), true, {}));
-        EXPECT_EQ(lines, (std::vector<std::string>{"", "", "Error loading : " + Deck(path), "",
-                                                   "\f"}));
+        EXPECT_EQ(lines,
+                  (std::vector<std::string>{"", "", "Error loading : " + Deck(path), "", "\f"}));
     }
 }
 

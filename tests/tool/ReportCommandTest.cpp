@@ -34,8 +34,8 @@ TEST_F(ReportCommand, FolderStandsForItsDecksInTreeOrder) {
         EXPECT_EQ(run.code, 0) << run.err;
         EXPECT_EQ(test::WithBaseToken(test::ReadBytes(out_)), Golden(golden));
         // The damaged deck is in the report, and the terminal hears of it too.
-        EXPECT_EQ(run.err, "tmtool report: Error loading : " + test::ReportDeckFolder() +
-                               "broken.tmd\n");
+        EXPECT_EQ(run.err,
+                  "tmtool report: Error loading : " + test::ReportDeckFolder() + "broken.tmd\n");
     }
 }
 
@@ -55,8 +55,7 @@ TEST_F(ReportCommand, FilesAreTakenAsGivenAndFoldersExpandInPlace) {
 }
 
 TEST_F(ReportCommand, WithoutAnOutputFileTheReportIsPrintedInUtf8) {
-    const auto run =
-        Report({"--lang", "fr", test::ReportDeckFolder() + "Round 2/b-deck.TMD"});
+    const auto run = Report({"--lang", "fr", test::ReportDeckFolder() + "Round 2/b-deck.TMD"});
     EXPECT_EQ(run.code, 0);
     EXPECT_NE(run.out.find(Cp1252ToUtf8("Ev\xE9nement\tRound 2\n")), std::string::npos);
     EXPECT_EQ(run.out.substr(run.out.size() - 3), "\n\f\n");
@@ -66,14 +65,14 @@ TEST_F(ReportCommand, WrongCallsAndUnusableCataloguesFail) {
     EXPECT_EQ(Report({"-o", out_}).code, 2); // nothing to report
     EXPECT_EQ(Report({"--lang", "de", "-o", out_, test::ReportDeckFolder()}).code, 2);
 
-    const auto missing = test::RunTmtool({"report", "--catalogue", dir_.File("none.dat"), "-o",
-                                          out_, test::ReportDeckFolder()});
+    const auto missing = test::RunTmtool(
+        {"report", "--catalogue", dir_.File("none.dat"), "-o", out_, test::ReportDeckFolder()});
     EXPECT_EQ(missing.code, 1);
     EXPECT_NE(missing.err.find("The card descriptions file is missing !"), std::string::npos);
 
     test::WriteBytes(dir_.File("empty.dat"), "");
-    const auto empty = test::RunTmtool({"report", "--catalogue", dir_.File("empty.dat"), "-o",
-                                        out_, test::ReportDeckFolder()});
+    const auto empty = test::RunTmtool(
+        {"report", "--catalogue", dir_.File("empty.dat"), "-o", out_, test::ReportDeckFolder()});
     EXPECT_EQ(empty.code, 1);
     EXPECT_NE(empty.err.find("The card descriptions file is incorrect !"), std::string::npos);
     EXPECT_FALSE(std::filesystem::exists(out_));

@@ -4,10 +4,12 @@
 #include "MessageBoxes.h"
 #include "ModelText.h"
 #include "ProgressWindow.h"
+#include "StartupUi.h"
 #include "TestSupport.h"
 #include "UiTestSupport.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QLabel>
 #include <QScreen>
@@ -51,7 +53,8 @@ private slots:
     }
 
     void nativePathsAreNotModelText() {
-        const std::string path = "/tmp/D\xC3\xA9" "cks/"; // UTF-8 on disk
+        const std::string path = "/tmp/D\xC3\xA9"
+                                 "cks/"; // UTF-8 on disk
         QCOMPARE(FromNativePath(path), QString("/tmp/Décks/"));
         QCOMPARE(ToNativePath(FromNativePath(path)), path);
     }
@@ -106,6 +109,32 @@ private slots:
         QCOMPARE(watcher.Boxes()[0].buttonCount, 1);
         QCOMPARE(watcher.Boxes()[1].icon, QMessageBox::Warning);
         QCOMPARE(watcher.Boxes()[1].buttonCount, 1);
+    }
+
+    void startupErrorsShowABoxAndAQuitWaitsForTheLoop() {
+        test::MessageBoxWatcher watcher;
+        TStartupMessages ui;
+        ui.ShowError("The card descriptions file is missing !");
+        QCOMPARE(watcher.Boxes().size(), 1);
+        QCOMPARE(watcher.Boxes()[0].icon, QMessageBox::Critical);
+        QCOMPARE(watcher.Boxes()[0].text, QString("The card descriptions file is missing !"));
+
+        QVERIFY(!ui.QuitRequested());
+        ui.RequestQuit(); // before the loop runs, as start-up does
+        QVERIFY(ui.QuitRequested());
+        bool stoppedByTimer = false;
+        QTimer guard; // dies with the test, so it cannot end a later test's loop
+        guard.setSingleShot(true);
+        QObject::connect(&guard, &QTimer::timeout, [&] {
+            stoppedByTimer = true;
+            QCoreApplication::quit();
+        });
+        guard.start(5000);
+        QElapsedTimer clock;
+        clock.start();
+        QCoreApplication::exec();
+        QVERIFY(!stoppedByTimer);
+        QVERIFY(clock.elapsed() < 4000);
     }
 
     void folderChooserPicksFoldersOnlyAndCannotMakeOne() {

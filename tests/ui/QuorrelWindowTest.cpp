@@ -1,5 +1,6 @@
 // Quorrel's window driven headless: the tree, the check marks, and the report it writes.
 #include "QuorrelWindow.h"
+
 #include "ReportFixtures.h"
 #include "StateTreeView.h"
 #include "TestSupport.h"
@@ -23,8 +24,8 @@
 #include <sstream>
 
 using namespace tallowmere;
-using quorrel::TfmMain;
 using quorrel::TFileNodeData;
+using quorrel::TfmMain;
 
 namespace {
 
@@ -279,8 +280,7 @@ private slots:
         QTest::mouseClick(f.Child<QPushButton>("BBReport"), Qt::LeftButton);
         QCOMPARE(boxes.Boxes().size(), 1);
         QCOMPARE(boxes.Boxes()[0].icon, QMessageBox::Critical);
-        QCOMPARE(boxes.Boxes()[0].text,
-                 QString("You must select one or more files to continue !"));
+        QCOMPARE(boxes.Boxes()[0].text, QString("You must select one or more files to continue !"));
         QCOMPARE(f.reportDialogRuns, 0);
     }
 
@@ -298,9 +298,9 @@ private slots:
             // The tool walks the folder the same way and writes the same bytes.
             const std::string toolOut = f.ProgramDir() + "tool.txt";
             std::ostringstream out, err;
-            const int code = tool::RunTool({"report", "--lang", french ? "fr" : "en", "-o",
-                                            toolOut, test::ReportDeckFolder()},
-                                           out, err, f.ProgramDir());
+            const int code = tool::RunTool(
+                {"report", "--lang", french ? "fr" : "en", "-o", toolOut, test::ReportDeckFolder()},
+                out, err, f.ProgramDir());
             QCOMPARE(code, 0);
             QCOMPARE(test::ReadBytes(toolOut), report);
         }
@@ -350,6 +350,31 @@ private slots:
         QVERIFY(boxes.Boxes()[0].text.contains("no such folder/report.txt"));
         QVERIFY(!f.Child<QFrame>("PAProgression")->isVisible());
         QVERIFY(f.Child<QPushButton>("BBReport")->isEnabled());
+    }
+
+    void closeAndEscapeEndTheProgram() {
+        for (const bool escape : {false, true}) {
+            Fixture f;
+            TfmMain& w = f.Open();
+            QTimer::singleShot(0, [&] {
+                if (escape) {
+                    QTest::keyClick(&w, Qt::Key_Escape);
+                } else {
+                    QTest::mouseClick(f.Child<QPushButton>("BBClose"), Qt::LeftButton);
+                }
+            });
+            bool stoppedByTimer = false;
+            QTimer guard; // dies with the test, so it cannot end a later test's loop
+            guard.setSingleShot(true);
+            QObject::connect(&guard, &QTimer::timeout, [&] {
+                stoppedByTimer = true;
+                QCoreApplication::quit();
+            });
+            guard.start(5000);
+            QApplication::exec();
+            QVERIFY(!stoppedByTimer);
+            QVERIFY(!w.isVisible());
+        }
     }
 
     void unusableCatalogueDisablesTheReport_data() {
