@@ -26,9 +26,7 @@ constexpr const char* kUsage =
 
 int RunCardCommand(ToolContext& ctx) {
     ArgParser args({"--lang", "--as", "--ui-lang"}, {});
-    args.Parse(ctx.args);
-    if (args.Help()) {
-        ctx.out << kUsage;
+    if (!ParseArguments(args, ctx, kUsage)) {
         return kExitOk;
     }
     args.ExpectPositional(2);

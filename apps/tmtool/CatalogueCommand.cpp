@@ -37,9 +37,7 @@ constexpr const char* kUsage =
 
 int Pack(ToolContext& ctx) {
     ArgParser args({"--label"}, {});
-    args.Parse(ctx.args);
-    if (args.Help()) {
-        ctx.out << kUsage;
+    if (!ParseArguments(args, ctx, kUsage)) {
         return kExitOk;
     }
     args.ExpectPositional(2);
@@ -51,9 +49,7 @@ int Pack(ToolContext& ctx) {
 
 int Unpack(ToolContext& ctx) {
     ArgParser args({}, {});
-    args.Parse(ctx.args);
-    if (args.Help()) {
-        ctx.out << kUsage;
+    if (!ParseArguments(args, ctx, kUsage)) {
         return kExitOk;
     }
     args.ExpectPositional(2);
@@ -96,9 +92,7 @@ private:
 
 int Check(ToolContext& ctx) {
     ArgParser args({"--ui-lang"}, {});
-    args.Parse(ctx.args);
-    if (args.Help()) {
-        ctx.out << kUsage;
+    if (!ParseArguments(args, ctx, kUsage)) {
         return kExitOk;
     }
     args.ExpectPositional(1);
@@ -130,9 +124,7 @@ int Check(ToolContext& ctx) {
 
 int Show(ToolContext& ctx) {
     ArgParser args({"--ui-lang"}, {});
-    args.Parse(ctx.args);
-    if (args.Help()) {
-        ctx.out << kUsage;
+    if (!ParseArguments(args, ctx, kUsage)) {
         return kExitOk;
     }
     args.ExpectPositional(2);

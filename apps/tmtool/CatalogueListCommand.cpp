@@ -219,9 +219,7 @@ int RunCatalogueList(ToolContext& ctx) {
     ArgParser args({"--side", "--order", "--lang", "--title", "--number", "--culture", "--type",
                     "--block", "--format", "--exclude", "--text", "--custom-format", "--ui-lang"},
                    {"--start"});
-    args.Parse(ctx.args);
-    if (args.Help()) {
-        ctx.out << kUsage;
+    if (!ParseArguments(args, ctx, kUsage)) {
         return kExitOk;
     }
     args.ExpectPositional(1);

@@ -7,6 +7,7 @@
 #include "ConfigurationKeys.h"
 #include "IniQuoting.h"
 #include "TextUtil.h"
+#include "ToolSupport.h"
 
 #include <filesystem>
 #include <ostream>
@@ -53,9 +54,7 @@ private:
 
 int Show(ToolContext& ctx) {
     ArgParser args({"--ini", "--screen"}, {});
-    args.Parse(ctx.args);
-    if (args.Help()) {
-        ctx.out << kUsage;
+    if (!ParseArguments(args, ctx, kUsage)) {
         return kExitOk;
     }
     args.ExpectPositional(0);

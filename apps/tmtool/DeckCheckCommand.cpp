@@ -95,9 +95,7 @@ std::vector<std::string> GridAndDetails(const TCheckList& checks, bool french) {
 int RunDeckCheck(ToolContext& ctx) {
     ArgParser args(DeckValueOptions({"--collection", "--custom-format"}),
                    {"--ignore-warnings", "--sites-internal-only", "--check-availability"});
-    args.Parse(ctx.args);
-    if (args.Help()) {
-        ctx.out << kUsage;
+    if (!ParseArguments(args, ctx, kUsage)) {
         return kExitOk;
     }
     args.ExpectPositional(1);

@@ -56,9 +56,7 @@ TFileSeparator SeparatorOf(const std::string& name) {
 
 int RunDeckExport(ToolContext& ctx) {
     ArgParser args(DeckValueOptions({"--format", "--separator", "--custom-separator"}), {});
-    args.Parse(ctx.args);
-    if (args.Help()) {
-        ctx.out << kUsage;
+    if (!ParseArguments(args, ctx, kUsage)) {
         return kExitOk;
     }
     args.ExpectPositional(1);

@@ -4,6 +4,7 @@
 #include "Commands.h"
 #include "Markup.h"
 #include "TextUtil.h"
+#include "ToolSupport.h"
 
 #include <iostream>
 #include <iterator>
@@ -22,9 +23,7 @@ constexpr const char* kUsage =
 
 int RunMarkupCommand(ToolContext& ctx) {
     ArgParser args({"--to"}, {});
-    args.Parse(ctx.args);
-    if (args.Help()) {
-        ctx.out << kUsage;
+    if (!ParseArguments(args, ctx, kUsage)) {
         return kExitOk;
     }
     args.ExpectPositional(0);

@@ -82,9 +82,7 @@ private:
 
 int RunReportCommand(ToolContext& ctx) {
     ArgParser args({"--lang", "--catalogue", "--ui-lang", "-o"}, {});
-    args.Parse(ctx.args);
-    if (args.Help()) {
-        ctx.out << kUsage;
+    if (!ParseArguments(args, ctx, kUsage)) {
         return kExitOk;
     }
     if (args.Positional().empty()) {

@@ -16,6 +16,15 @@ constexpr int kTextCatalogueIncorrect = 385;
 constexpr int kTextLoadingError = 144;
 } // namespace
 
+bool ParseArguments(ArgParser& args, ToolContext& ctx, const char* usage) {
+    args.Parse(ctx.args);
+    if (args.Help()) {
+        ctx.out << usage;
+        return false;
+    }
+    return true;
+}
+
 std::string CataloguePath(const ArgParser& args, const ToolContext& ctx) {
     return args.ValueOr("--catalogue", ctx.programDir + "CardList.dat");
 }

@@ -17,6 +17,9 @@ class TDeckList;
 
 namespace tallowmere::tool {
 
+// Parses the command's arguments. When help was asked for, prints `usage` and returns false.
+bool ParseArguments(ArgParser& args, ToolContext& ctx, const char* usage);
+
 // "--catalogue PATH", defaulting to CardList.dat beside the tool.
 std::string CataloguePath(const ArgParser& args, const ToolContext& ctx);
 
