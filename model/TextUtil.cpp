@@ -118,7 +118,7 @@ std::vector<std::string_view> SplitLineViews(std::string_view text) {
             break;
         }
         lines.emplace_back(start, static_cast<std::size_t>(brk - start));
-        start = brk + ((brk == cr && brk + 1 == lf) ? 2 : 1);
+        start = brk + ((*brk == '\r' && brk + 1 < end && brk[1] == '\n') ? 2 : 1);
         if (cr < start) {
             cr = next(start, '\r');
         }

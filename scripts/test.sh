@@ -39,7 +39,8 @@ for target in "$root"/build-fuzz/fuzz/fuzz_*; do
     echo "-- $name"
     log="$root/build-fuzz/$name.log"
     status=0
-    "$target" -max_total_time="${TALLOWMERE_FUZZ_SECONDS:-20}" -print_final_stats=1 "$corpus" \
+    "$target" -max_total_time="${TALLOWMERE_FUZZ_SECONDS:-20}" -print_final_stats=1 \
+        -artifact_prefix="$root/build-fuzz/$name-" "$corpus" \
         $( [ -d "$seeds" ] && echo "$seeds" ) >"$log" 2>&1 || status=$?
     grep -E "stat::number_of_executed_units|ERROR|SUMMARY" "$log" || true
     if [ "$status" -ne 0 ]; then

@@ -89,6 +89,10 @@ TEST(TextUtil, Lines) {
     EXPECT_EQ(SplitLines("a\r\nb\rc\nd\r\n"), (std::vector<std::string>{"a", "b", "c", "d"}));
     EXPECT_EQ(SplitLines("a\n\nb"), (std::vector<std::string>{"a", "", "b"}));
     EXPECT_EQ(SplitLines("\r\n"), (std::vector<std::string>{""}));
+    // A lone CR right after a LF at the very end once ran the scan past the text.
+    EXPECT_EQ(SplitLines("a\n\r"), (std::vector<std::string>{"a", ""}));
+    EXPECT_EQ(SplitLines("\n\r"), (std::vector<std::string>{"", ""}));
+    EXPECT_EQ(SplitLines("\r"), (std::vector<std::string>{""}));
     EXPECT_TRUE(SplitLines("").empty());
     EXPECT_EQ(FormatInts("Loading %d/%d...", {5, 10}), "Loading 5/10...");
     EXPECT_EQ(FormatInts("100%% %d", {3}), "100% 3");
