@@ -8,6 +8,7 @@
 #include "TextUtil.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace tallowmere {
 namespace {
@@ -32,19 +33,60 @@ int TCardInfoList::IndexOfID(std::string_view id) const {
 }
 
 TCardInfoItem* TCardInfoList::FindByID(std::string_view id) const {
-    auto it = std::lower_bound(
-        idIndex_.begin(), idIndex_.end(), id,
-        [](const auto& entry, std::string_view wanted) { return entry.first < wanted; });
-    if (it == idIndex_.end() || it->first != id) {
+    if (idIndex_.empty()) {
         return nullptr;
     }
-    return it->second;
+    const TextWords words = WordsOf(id, false);
+    const std::size_t mask = idIndex_.size() - 1;
+    for (std::size_t i = static_cast<std::size_t>(HashWords(words, id.size())) & mask;;
+         i = (i + 1) & mask) {
+        const IDSlot& slot = idIndex_[i];
+        if (slot.card == nullptr) {
+            return nullptr;
+        }
+        if (slot.Holds(words, id)) {
+            return slot.card;
+        }
+    }
+}
+
+void TCardInfoList::IndexID(TCardInfoItem* card) {
+    if (4 * (indexedIDs_ + 1) > 3 * idIndex_.size()) {
+        std::vector<IDSlot> grown(std::max<std::size_t>(16, 2 * idIndex_.size()));
+        const std::size_t mask = grown.size() - 1;
+        for (const IDSlot& slot : idIndex_) {
+            if (slot.card != nullptr) {
+                std::size_t i = static_cast<std::size_t>(HashWords(slot.words, slot.length)) & mask;
+                while (grown[i].card != nullptr) {
+                    i = (i + 1) & mask;
+                }
+                grown[i] = slot;
+            }
+        }
+        idIndex_ = std::move(grown);
+    }
+    const std::string_view id = card->ID;
+    const TextWords words = WordsOf(id, false);
+    const std::size_t mask = idIndex_.size() - 1;
+    for (std::size_t i = static_cast<std::size_t>(HashWords(words, id.size())) & mask;;
+         i = (i + 1) & mask) {
+        IDSlot& slot = idIndex_[i];
+        if (slot.card == nullptr) {
+            slot = {words, id.size(), card};
+            ++indexedIDs_;
+            return;
+        }
+        // Cards come in file order: a later card of an ID already held stays out.
+        if (slot.Holds(words, id)) {
+            return;
+        }
+    }
 }
 
 TCardInfoItem* TCardInfoList::AddCard(std::unique_ptr<TCardInfoItem> card) {
     TCardInfoItem* item = card.get();
     cards_.push_back(std::move(card));
-    idIndex_.emplace_back(item->ID, item);
+    IndexID(item);
     auto add = [this, item](TCardSubList which) {
         subLists_[static_cast<int>(which)].push_back(item);
     };
@@ -64,12 +106,6 @@ TCardInfoItem* TCardInfoList::AddCard(std::unique_ptr<TCardInfoItem> card) {
         add(TCardSubList::Site);
     }
     return item;
-}
-
-void TCardInfoList::SortIDIndex() {
-    // Stable, so that among equal IDs the first in file order is the one found.
-    std::stable_sort(idIndex_.begin(), idIndex_.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
 }
 
 void TCardInfoList::LoadCatalogue(const std::string& fileName, IProgress* progress) {
@@ -111,7 +147,6 @@ void TCardInfoList::LoadCatalogueLines(const std::vector<std::string_view>& line
             AddCard(std::move(card));
         }
     }
-    SortIDIndex();
     LogMessage("Nombre de cartes lues " + std::to_string(cards_.size()));
 }
 

@@ -3,7 +3,9 @@
 #pragma once
 
 #include "CardInfo.h"
+#include "TextUtil.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -55,12 +57,12 @@ public:
 
     // Position in file order of the first card whose ID equals `id` byte for byte, or -1.
     int IndexOfID(std::string_view id) const;
-    // The first card with exactly this ID in index order, or null. Needs SortIDIndex first.
+    // The same card as IndexOfID finds (the first in file order with exactly this ID), or null,
+    // through a hash index: decks look up every card they hold.
     TCardInfoItem* FindByID(std::string_view id) const;
 
     // Takes the card and files it in the index and the sub-lists its type and side select.
     TCardInfoItem* AddCard(std::unique_ptr<TCardInfoItem> card);
-    void SortIDIndex();
 
     // Builds the catalogue from a card database file. Lines that do not parse are skipped;
     // a damaged container throws. Progress, when given, follows the loader protocol.
@@ -84,8 +86,24 @@ private:
         return subLists_[static_cast<int>(which)].at(static_cast<std::size_t>(i));
     }
 
+    // One slot of the ID index, an open-addressing table that holds the first card of each ID
+    // and is never more than three quarters full. The ID's words (see WordsOf) are kept in the
+    // slot, so that a lookup reads no card but the one it finds: the cards lie far apart in
+    // memory.
+    struct IDSlot {
+        TextWords words;
+        std::size_t length = 0;
+        TCardInfoItem* card = nullptr;
+        bool Holds(TextWords wantedWords, std::string_view wanted) const {
+            return length == wanted.size() && words == wantedWords &&
+                   (length <= kExactWordsSize || card->ID == wanted);
+        }
+    };
+    void IndexID(TCardInfoItem* card);
+
     std::vector<std::unique_ptr<TCardInfoItem>> cards_;
-    std::vector<std::pair<std::string_view, TCardInfoItem*>> idIndex_;
+    std::vector<IDSlot> idIndex_;
+    std::size_t indexedIDs_ = 0;
     std::vector<TCardInfoItem*> subLists_[kCardSubListCount];
 };
 

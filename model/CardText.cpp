@@ -255,11 +255,21 @@ void AppendLines(std::vector<std::string>& lines, std::string_view text) {
 
 } // namespace
 
-std::string DisplayTitle(const TCardInfoItem& card, bool french, bool bullet) {
-    std::string text = TitleWithSubtitle(card, french);
+void AppendDisplayTitle(std::string& out, const TCardInfoItem& card, bool french, bool bullet) {
     if (bullet && card.IsUnique()) {
-        text.insert(0, std::string{kBullet, ' '});
+        out += kBullet;
+        out += ' ';
     }
+    out += Title(card, french);
+    if (const std::string& subtitle = Subtitle(card, french); !subtitle.empty()) {
+        out += ", ";
+        out += subtitle;
+    }
+}
+
+std::string DisplayTitle(const TCardInfoItem& card, bool french, bool bullet) {
+    std::string text;
+    AppendDisplayTitle(text, card, french, bullet);
     return text;
 }
 

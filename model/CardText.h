@@ -17,6 +17,8 @@ inline constexpr std::string_view kDefaultStoreAddress = "https://store.example.
 // Title, then ", " and the subtitle when there is one; "• " in front of a unique card's title
 // when `bullet` is set.
 std::string DisplayTitle(const TCardInfoItem& card, bool french, bool bullet);
+// The same appended to `out`: listings of whole deck archives build their lines in place.
+void AppendDisplayTitle(std::string& out, const TCardInfoItem& card, bool french, bool bullet);
 
 // The title with "*" in front of a unique card, folded to plain ASCII (Apprentice export).
 std::string AsciiTitle(const TCardInfoItem& card, bool french);

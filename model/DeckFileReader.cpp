@@ -5,12 +5,18 @@
 #include "CardInfoList.h"
 #include "DeckList.h"
 #include "Errors.h"
-#include "FileIO.h"
 #include "IniFile.h"
 #include "TextUtil.h"
 
+#include <cerrno>
+#include <charconv>
+#include <fcntl.h>
 #include <optional>
 #include <string_view>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <utility>
+#include <vector>
 
 namespace tallowmere {
 namespace {
@@ -51,6 +57,9 @@ std::string_view CorrectedID(std::string_view id) {
     };
     static constexpr Correction kCorrections[] = {
         {"4C13", "4U13"}, {"4U25", "4C25"}, {"4U52", "4R52"}, {"4R57", "4U57"}};
+    if (id.size() != 4 || id[0] != '4') {
+        return id;
+    }
     for (const auto& c : kCorrections) {
         if (id == c.read) {
             return c.lookedUp;
@@ -93,11 +102,70 @@ std::optional<std::chrono::year_month_day> ParseEventDate(std::string_view value
     return date;
 }
 
+// "CardID12" and the like: a deck asks for a hundred keys. The names of the usual numbers are
+// made once and kept, which also spares the lookup reading back a name written byte by byte
+// just before, a slow path of the processor.
+class NumberedKey {
+public:
+    std::string_view operator()(std::string_view prefix, int number) {
+        if (number >= 0 && number < kKept) {
+            if (const Names* names = KeptNames(prefix)) {
+                return (*names)[static_cast<std::size_t>(number)];
+            }
+        }
+        prefix.copy(text_, prefix.size());
+        char* const end = std::to_chars(text_ + prefix.size(), std::end(text_), number).ptr;
+        return {text_, static_cast<std::size_t>(end - text_)};
+    }
+
+private:
+    static constexpr int kKept = 128;
+    using Names = std::vector<std::string>;
+
+    static const Names* KeptNames(std::string_view prefix) {
+        static const Names kCardIDs = Make("CardID");
+        static const Names kQuantities = Make("Qty");
+        static const Names kNoteLines = Make("Line");
+        static const Names kSites = Make("Site");
+        return prefix == "CardID" ? &kCardIDs
+               : prefix == "Qty"  ? &kQuantities
+               : prefix == "Line" ? &kNoteLines
+               : prefix == "Site" ? &kSites
+                                  : nullptr;
+    }
+
+    static Names Make(std::string_view prefix) {
+        Names names;
+        for (int n = 0; n < kKept; ++n) {
+            names.push_back(std::string(prefix) + std::to_string(n));
+        }
+        return names;
+    }
+
+    char text_[32];
+};
+
+// Asks the processor for the part of a card the reader checks (its side and type) ahead of the
+// checks. The empty volatile asm keeps the compiler from taking a function that only prefetches
+// for one without effect and dropping calls to it.
+void PrefetchCard(const TCardInfoItem* card) {
+#if defined(__GNUC__)
+    if (card) {
+        __builtin_prefetch(&card->CardType);
+        __asm__ volatile("" : : "r"(card));
+    }
+#else
+    (void)card;
+#endif
+}
+
 class DeckReader {
 public:
+    // `found` is storage for the reader's use, kept between decks.
     DeckReader(TDeckList& deck, const IniFile& ini, const TCardInfoList& catalogue,
-               std::size_t fileSize)
-        : deck_(deck), ini_(ini), catalogue_(catalogue), fileSize_(fileSize) {}
+               std::size_t fileSize, std::vector<TCardInfoItem*>& found)
+        : deck_(deck), ini_(ini), catalogue_(catalogue), fileSize_(fileSize),
+          general_(ini.LookupSection("General")), found_(found) {}
 
     void Read() {
         deck_.EventName = General("EventName");
@@ -123,39 +191,56 @@ public:
     }
 
 private:
-    std::string General(std::string_view key) const { return ini_.ReadString("General", key, ""); }
+    // Values are views into the INI's bytes, which outlive the reader.
+    std::string_view Value(IniFile::SectionRef section, std::string_view key,
+                           std::string_view fallback = {}) const {
+        return ini_.FindValue(section, key).value_or(fallback);
+    }
+    std::string_view General(std::string_view key) const { return Value(general_, key); }
 
-    // The first catalogue card with exactly that (corrected) ID. The ID index is sorted stably
-    // in file order, so it finds the card a scan from the first catalogue card would find.
+    // The first catalogue card with exactly that (corrected) ID: the one a scan from the first
+    // catalogue card would find.
     TCardInfoItem* Find(std::string_view id) const { return catalogue_.FindByID(CorrectedID(id)); }
 
     void ReadAdventureDeck() {
-        if (const std::string id = General("RingBearer"); !id.empty()) {
-            TCardInfoItem* card = Find(id);
-            if (!card) {
+        // The ring-bearer, The One Ring, then the sites from slot 1; all looked up before any is
+        // checked (see ReadDrawDeck).
+        constexpr int kSlots = 2 + kSiteSlotCount;
+        std::string_view ids[kSlots];
+        TCardInfoItem* cards[kSlots];
+        ids[0] = General("RingBearer");
+        ids[1] = General("OneRing");
+        for (int n = 1; n <= kSiteSlotCount; ++n) {
+            ids[1 + n] = General(key_("Site", n));
+        }
+        for (int k = 0; k < kSlots; ++k) {
+            cards[k] = ids[k].empty() ? nullptr : Find(ids[k]);
+            PrefetchCard(cards[k]);
+        }
+
+        if (!ids[0].empty()) {
+            if (!cards[0]) {
                 Fail(kTextUnknownRingBearer);
             }
-            if (card->CardType != TCardType::RingBearer) {
+            if (cards[0]->CardType != TCardType::RingBearer) {
                 Fail(kTextBadRingBearer);
             }
-            deck_.RingBearer = card;
+            deck_.RingBearer = cards[0];
         }
-        if (const std::string id = General("OneRing"); !id.empty()) {
-            TCardInfoItem* card = Find(id);
-            if (!card) {
+        if (!ids[1].empty()) {
+            if (!cards[1]) {
                 Fail(kTextUnknownOneRing);
             }
-            if (card->CardType != TCardType::OneRing) {
+            if (cards[1]->CardType != TCardType::OneRing) {
                 Fail(kTextBadOneRing);
             }
-            deck_.SetOneRing(card);
+            deck_.SetOneRing(cards[1]);
         }
         for (int n = 1; n <= kSiteSlotCount; ++n) {
-            const std::string id = General("Site" + std::to_string(n));
-            if (id.empty()) {
+            if (ids[1 + n].empty()) {
                 continue;
             }
-            TCardInfoItem* card = Find(id);
+            TCardInfoItem* card = cards[1 + n];
             if (!card) {
                 Fail(kTextUnknownSite, n);
             }
@@ -182,19 +267,31 @@ private:
         if (!count) {
             Fail(texts.badCount);
         }
+        const IniFile::SectionRef lines = ini_.LookupSection(section);
+        // Every card is looked up and its memory asked for before any is checked: the cards lie
+        // far apart in memory, and reading them one after the other would wait on each in turn.
+        // The lookups stop at the first line without a card, where the checks stop too.
+        found_.clear();
+        for (int i = 0; i < *count; ++i) {
+            const std::string_view id = Value(lines, key_("CardID", i));
+            TCardInfoItem* card = id.empty() ? nullptr : Find(id);
+            if (!card) {
+                break;
+            }
+            PrefetchCard(card);
+            found_.push_back(card);
+        }
         // Every line must name a card: a line without one has nothing to show, count, check or
         // write, so a missing or empty ID is reported like an unknown one.
         for (int i = 0; i < *count; ++i) {
-            const std::string number = std::to_string(i);
-            const std::string id = ini_.ReadString(section, "CardID" + number, "");
-            TCardInfoItem* card = id.empty() ? nullptr : Find(id);
-            if (!card) {
+            if (static_cast<std::size_t>(i) >= found_.size()) {
                 Fail(texts.unknownCard, i);
             }
+            TCardInfoItem* card = found_[static_cast<std::size_t>(i)];
             if (card->Side != side) {
                 Fail(texts.badCard, i);
             }
-            const auto quantity = ParseInt(ini_.ReadString(section, "Qty" + number, "0"));
+            const auto quantity = ParseInt(Value(lines, key_("Qty", i), "0"));
             if (!quantity || *quantity < 1) {
                 Fail(texts.badQuantity, i);
             }
@@ -210,27 +307,29 @@ private:
 
     void ReadNotes() {
         deck_.Notes.clear();
-        const int count = ParseIntOr(ini_.ReadString("Notes", "LineCount", ""), 0);
+        const IniFile::SectionRef notes = ini_.LookupSection("Notes");
+        const int count = ParseIntOr(Value(notes, "LineCount"), 0);
         if (count <= 0) {
             return;
         }
         const int lines = Bounded(count);
         deck_.Notes.reserve(static_cast<std::size_t>(lines));
         for (int i = 0; i < lines; ++i) {
-            deck_.Notes.push_back(ini_.ReadString("Notes", "Line" + std::to_string(i), ""));
+            deck_.Notes.emplace_back(Value(notes, key_("Line", i)));
         }
     }
 
     // The scratch pad is a memo: an entry whose card cannot be found is left out rather than
     // failing the whole deck or keeping a line without a card.
     void ReadScratchPad() {
-        const int count = ParseIntOr(ini_.ReadString("ScratchPad", "Count", ""), 0);
+        const IniFile::SectionRef pad = ini_.LookupSection("ScratchPad");
+        const int count = ParseIntOr(Value(pad, "Count"), 0);
         if (count <= 0) {
             return;
         }
         const int entries = Bounded(count);
         for (int i = 0; i < entries; ++i) {
-            const std::string id = ini_.ReadString("ScratchPad", "CardID" + std::to_string(i), "");
+            const std::string_view id = Value(pad, key_("CardID", i));
             if (id.empty()) {
                 continue;
             }
@@ -244,7 +343,74 @@ private:
     const IniFile& ini_;
     const TCardInfoList& catalogue_;
     std::size_t fileSize_;
+    IniFile::SectionRef general_;
+    NumberedKey key_;
+    std::vector<TCardInfoItem*>& found_;
 };
+
+// The bytes of a regular file into `bytes`, or nothing for a file that is missing, is no
+// regular file (a folder, or a pipe that would block the reader) or cannot be read. Checked on
+// the open file rather than by name first: one path lookup instead of two, and no window
+// between them.
+void ReadRegularFile(const std::string& path, std::string& bytes) {
+    bytes.clear();
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) {
+        return;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
+        // One byte more than the size, so that the read reaching the end needs no room of its
+        // own, unless the file grew meanwhile.
+        std::size_t size = 0;
+        bytes.resize(static_cast<std::size_t>(st.st_size) + 1);
+        for (;;) {
+            if (size == bytes.size()) {
+                bytes.resize(bytes.size() * 2);
+            }
+            const ssize_t n = ::read(fd, bytes.data() + size, bytes.size() - size);
+            if (n < 0 && errno == EINTR) {
+                continue;
+            }
+            if (n <= 0) {
+                bytes.resize(n < 0 ? 0 : size);
+                break;
+            }
+            size += static_cast<std::size_t>(n);
+        }
+    }
+    ::close(fd);
+}
+
+// Deck archives are read by the thousand: the file's bytes, the INI's tables and the reader's
+// list keep their storage from one deck to the next on the same thread, instead of being
+// allocated anew for each. A rare big file gives its storage back once read.
+struct ReadScratch {
+    std::string bytes;
+    IniFile ini;
+    std::vector<TCardInfoItem*> found;
+};
+
+class ScratchLease {
+public:
+    ScratchLease() = default;
+    ScratchLease(const ScratchLease&) = delete;
+    ScratchLease& operator=(const ScratchLease&) = delete;
+    ~ScratchLease() {
+        if (big_ || scratch_.bytes.capacity() > kKept) {
+            scratch_ = ReadScratch();
+        }
+    }
+    void NoteSize(std::size_t size) { big_ = size > kKept; }
+    ReadScratch* operator->() { return &scratch_; }
+
+private:
+    static constexpr std::size_t kKept = std::size_t{1} << 20;
+    static thread_local ReadScratch scratch_;
+    bool big_ = false;
+};
+
+thread_local ReadScratch ScratchLease::scratch_;
 
 } // namespace
 
@@ -252,22 +418,19 @@ void TDeckList::LoadFromFile(const std::string& fileName, const TCardInfoList& c
     Clear();
     FileName = fileName;
     // A file that is missing or cannot be read has no keys, and fails on its event date.
-    std::string bytes;
-    if (FileExists(fileName)) {
-        try {
-            bytes = ReadWholeFile(fileName);
-        } catch (const TmError&) {
-            bytes.clear();
-        }
-    }
-    const IniFile ini = IniFile::Parse(bytes);
-    DeckReader(*this, ini, catalogue, bytes.size()).Read();
+    ScratchLease scratch;
+    ReadRegularFile(fileName, scratch->bytes);
+    scratch.NoteSize(scratch->bytes.size());
+    scratch->ini.Assign(scratch->bytes);
+    DeckReader(*this, scratch->ini, catalogue, scratch->bytes.size(), scratch->found).Read();
 }
 
 void TDeckList::LoadFromBytes(std::string_view bytes, const TCardInfoList& catalogue) {
     Clear();
-    const IniFile ini = IniFile::Parse(bytes);
-    DeckReader(*this, ini, catalogue, bytes.size()).Read();
+    ScratchLease scratch;
+    scratch.NoteSize(bytes.size());
+    scratch->ini.Assign(bytes);
+    DeckReader(*this, scratch->ini, catalogue, bytes.size(), scratch->found).Read();
 }
 
 } // namespace tallowmere

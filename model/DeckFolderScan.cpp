@@ -23,15 +23,19 @@ std::vector<FolderEntry> ListFolder(const std::string& folder) {
     std::error_code ec;
     fs::directory_iterator it(folder, ec), end;
     for (; !ec && it != end; it.increment(ec)) {
-        std::error_code statError;
-        const auto status = it->status(statError); // follows symbolic links
-        if (statError) {
+        // The type the folder listing gave, without a stat of each file; a symbolic link (or
+        // a file system that gives no type) is looked up, following the link.
+        std::error_code typeError;
+        const fs::file_type type = it->is_directory(typeError)      ? fs::file_type::directory
+                                   : it->is_regular_file(typeError) ? fs::file_type::regular
+                                                                    : fs::file_type::none;
+        if (typeError) {
             continue;
         }
         std::string name = it->path().filename().string();
-        if (fs::is_directory(status)) {
+        if (type == fs::file_type::directory) {
             entries.push_back({std::move(name), true});
-        } else if (fs::is_regular_file(status) && IsDeckFileName(name)) {
+        } else if (type == fs::file_type::regular && IsDeckFileName(name)) {
             // Only regular files: reading a pipe or a device named like a deck would hang.
             entries.push_back({std::move(name), false});
         }

@@ -53,12 +53,22 @@ int TIntegerList::IndexOf(int value) const {
 }
 
 std::chrono::year_month_day Today() {
+    // Every deck load clears the deck, and archives are loaded by the thousand each second:
+    // within one second the local date cannot change, so it is worked out once.
+    thread_local std::time_t cachedAt = -1;
+    thread_local std::chrono::year_month_day cached;
     const std::time_t now = std::time(nullptr);
+    if (now == cachedAt && now != -1) {
+        return cached;
+    }
     std::tm local{};
     localtime_r(&now, &local);
-    return std::chrono::year_month_day{std::chrono::year{local.tm_year + 1900},
-                                       std::chrono::month{static_cast<unsigned>(local.tm_mon + 1)},
-                                       std::chrono::day{static_cast<unsigned>(local.tm_mday)}};
+    cached =
+        std::chrono::year_month_day{std::chrono::year{local.tm_year + 1900},
+                                    std::chrono::month{static_cast<unsigned>(local.tm_mon + 1)},
+                                    std::chrono::day{static_cast<unsigned>(local.tm_mday)}};
+    cachedAt = now;
+    return cached;
 }
 
 TDeckList::TDeckList() {

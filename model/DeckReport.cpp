@@ -13,13 +13,13 @@ const std::string kFormFeedLine(1, '\f');
 bool AppendDeckReport(std::vector<std::string>& lines, TDeckList& deck, const std::string& path,
                       const TCardInfoList& catalogue, bool french, const TExportOptions& options) {
     lines.emplace_back();
-    // The listing goes to a list of its own so that a deck failing half-way leaves no part of
-    // itself in the report.
-    std::vector<std::string> listing;
+    // A deck failing half-way leaves no part of itself in the report: what it added goes.
+    const std::size_t mark = lines.size();
     try {
         deck.LoadFromFile(path, catalogue);
-        WriteText(deck, listing, "\t", french, options);
+        WriteText(deck, lines, "\t", french, options);
     } catch (const std::exception&) {
+        lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(mark), lines.end());
         lines.emplace_back();
         // Paths are native (UTF-8) names; the report is Windows-1252 text.
         lines.push_back(kReportLoadError + Utf8ToCp1252(path));
@@ -27,8 +27,6 @@ bool AppendDeckReport(std::vector<std::string>& lines, TDeckList& deck, const st
         lines.push_back(kFormFeedLine);
         return false;
     }
-    lines.insert(lines.end(), std::make_move_iterator(listing.begin()),
-                 std::make_move_iterator(listing.end()));
     lines.emplace_back();
     lines.push_back(kFormFeedLine);
     return true;
@@ -39,6 +37,8 @@ std::vector<std::string> BuildDeckReport(const std::vector<std::string>& paths,
                                          const TExportOptions& options,
                                          const std::function<void(int)>& beforeDeck) {
     std::vector<std::string> lines;
+    // About sixty lines a deck: growing the list by doubling would move every line many times.
+    lines.reserve(paths.size() * 64);
     TDeckList deck;
     for (std::size_t i = 0; i < paths.size(); ++i) {
         if (beforeDeck) {

@@ -7,6 +7,9 @@
 #include "DeckList.h"
 #include "FileIO.h"
 
+#include <charconv>
+#include <iterator>
+
 namespace tallowmere {
 namespace {
 
@@ -19,17 +22,39 @@ constexpr int kTextEmail = 214;
 constexpr int kTextDate = 217;
 constexpr int kTextPlayerID = 293;
 
+// The deck report lists thousands of decks: every line is built in place, in one string sized
+// once, rather than from joined temporaries.
+std::size_t SizeOf(std::string_view part) {
+    return part.size();
+}
+
+template <typename... Parts>
+std::string& AddLine(std::vector<std::string>& lines, const Parts&... parts) {
+    std::string& line = lines.emplace_back();
+    line.reserve((SizeOf(parts) + ...));
+    (line.append(parts), ...);
+    return line;
+}
+
 // Display ID and full title of a card, joined by the separator.
-std::string CardFields(const TCardInfoItem& card, std::string_view separator, bool french) {
-    return card.CollectorInfo + std::string(separator) + DisplayTitle(card, french, true);
+void AppendCardFields(std::string& line, const TCardInfoItem& card, std::string_view separator,
+                      bool french) {
+    line += card.CollectorInfo;
+    line += separator;
+    AppendDisplayTitle(line, card, french, true);
+}
+
+std::string_view Digits(char (&buffer)[16], int n) {
+    const char* const end = std::to_chars(std::begin(buffer), std::end(buffer), n).ptr;
+    return {buffer, static_cast<std::size_t>(end - buffer)};
 }
 
 void AddDrawDeckLines(std::vector<std::string>& lines, const TDeckCardList& list,
                       std::string_view separator, bool french) {
-    for (int i = 0; i < list.Count(); ++i) {
-        const TDeckCardItem& item = list.Items(i);
-        lines.push_back(std::to_string(item.Quantity) + "x" + std::string(separator) +
-                        CardFields(*item.Card, separator, french));
+    char digits[16];
+    for (const auto& item : list.Lines()) {
+        std::string& line = AddLine(lines, Digits(digits, item->Quantity), "x", separator);
+        AppendCardFields(line, *item->Card, separator, french);
     }
 }
 
@@ -51,29 +76,33 @@ void AddApprenticeLines(std::vector<std::string>& lines, const TDeckCardList& li
 
 void WriteText(const TDeckList& deck, std::vector<std::string>& lines, std::string_view separator,
                bool french, const TExportOptions& options) {
-    const std::string s(separator);
+    const std::string_view s = separator;
     auto label = [french](int n) -> const std::string& { return LanguageText(n, french); };
-    lines.push_back(label(kTextEvent) + s + deck.EventName);
-    lines.push_back(label(kTextDate) + s +
-                    FormatShortDate(deck.EventDate, options.ShortDateFormat));
-    lines.push_back(label(kTextDeckTitle) + s + deck.DeckTitle);
-    lines.push_back(label(kTextPlayerName) + s + deck.PlayerName);
-    lines.push_back(label(kTextPlayerID) + s + deck.PlayerID);
-    lines.push_back(label(kTextEmail) + s + deck.Email);
+    AddLine(lines, label(kTextEvent), s, deck.EventName);
+    AddLine(lines, label(kTextDate), s, FormatShortDate(deck.EventDate, options.ShortDateFormat));
+    AddLine(lines, label(kTextDeckTitle), s, deck.DeckTitle);
+    AddLine(lines, label(kTextPlayerName), s, deck.PlayerName);
+    AddLine(lines, label(kTextPlayerID), s, deck.PlayerID);
+    AddLine(lines, label(kTextEmail), s, deck.Email);
     lines.emplace_back();
 
     auto ringLine = [&](int text, const TCardInfoItem* card) {
-        lines.push_back(label(text) + s + (card ? CardFields(*card, s, french) : std::string()));
+        std::string& line = AddLine(lines, label(text), s);
+        if (card) {
+            AppendCardFields(line, *card, s, french);
+        }
         lines.emplace_back();
     };
     ringLine(kTextRingBearer, deck.RingBearer);
     ringLine(kTextOneRing, deck.OneRing());
 
     lines.emplace_back(french ? "Paquet d'aventure" : "Adventure Deck");
+    char digits[16];
     for (int n = 1; n <= kSiteSlotCount; ++n) {
-        const TCardInfoItem* site = deck.GetSite(n);
-        lines.push_back(std::to_string(n) + s +
-                        (site ? CardFields(*site, s, french) : std::string()));
+        std::string& line = AddLine(lines, Digits(digits, n), s);
+        if (const TCardInfoItem* site = deck.GetSite(n)) {
+            AppendCardFields(line, *site, s, french);
+        }
     }
 
     lines.emplace_back();
@@ -81,16 +110,16 @@ void WriteText(const TDeckList& deck, std::vector<std::string>& lines, std::stri
     lines.emplace_back();
     AddDrawDeckLines(lines, deck.FreePeople, s, french);
     lines.emplace_back();
-    lines.push_back((french ? "Total Peuples Libres" : "Free Peoples Total") + s +
-                    std::to_string(deck.FreePeople.TotalQuantity()));
+    AddLine(lines, french ? "Total Peuples Libres" : "Free Peoples Total", s,
+            Digits(digits, deck.FreePeople.TotalQuantity()));
     lines.emplace_back();
 
     lines.emplace_back(french ? "Pioche de l'Ombre" : "Shadow Draw Deck");
     lines.emplace_back();
     AddDrawDeckLines(lines, deck.Shadow, s, french);
     lines.emplace_back();
-    lines.push_back((french ? "Total de l'Ombre" : "Shadow Total") + s +
-                    std::to_string(deck.Shadow.TotalQuantity()));
+    AddLine(lines, french ? "Total de l'Ombre" : "Shadow Total", s,
+            Digits(digits, deck.Shadow.TotalQuantity()));
     lines.emplace_back();
 }
 

@@ -1,5 +1,7 @@
 #include "FileIO.h"
 
+#include "Errors.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -7,8 +9,6 @@
 #include <filesystem>
 #include <sys/stat.h>
 #include <unistd.h>
-
-#include "Errors.h"
 
 namespace tallowmere {
 
@@ -22,14 +22,21 @@ std::string ReadWholeFile(const std::string& path) {
     if (fd < 0) {
         throw TmError("Cannot open " + path + ": " + std::strerror(errno));
     }
+    // Read straight into the result, sized one byte past the file so that the read finding the
+    // end needs no room of its own; a file that grows meanwhile is still read to its end.
     std::string out;
     struct stat st {};
+    std::size_t capacity = 4096;
     if (::fstat(fd, &st) == 0 && st.st_size > 0) {
-        out.reserve(static_cast<std::size_t>(st.st_size));
+        capacity = static_cast<std::size_t>(st.st_size) + 1;
     }
-    char buffer[1 << 16];
+    out.resize(capacity);
+    std::size_t size = 0;
     for (;;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (size == out.size()) {
+            out.resize(out.size() * 2);
+        }
+        const ssize_t n = ::read(fd, out.data() + size, out.size() - size);
         if (n < 0) {
             if (errno == EINTR) {
                 continue;
@@ -41,9 +48,10 @@ std::string ReadWholeFile(const std::string& path) {
         if (n == 0) {
             break;
         }
-        out.append(buffer, static_cast<std::size_t>(n));
+        size += static_cast<std::size_t>(n);
     }
     ::close(fd);
+    out.resize(size);
     return out;
 }
 

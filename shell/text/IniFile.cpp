@@ -5,9 +5,15 @@
 #include "TextUtil.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 #include <utility>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace tallowmere {
 
@@ -17,7 +23,7 @@ bool IsBlank(char c) {
     return c == ' ' || c == '\t';
 }
 
-std::string_view TrimBlanks(std::string_view s) {
+std::string_view TrimBlanksSlowly(std::string_view s) {
     std::size_t b = 0;
     std::size_t e = s.size();
     while (b < e && IsBlank(s[b])) {
@@ -27,6 +33,58 @@ std::string_view TrimBlanks(std::string_view s) {
         --e;
     }
     return s.substr(b, e - b);
+}
+
+// Names asked for rarely have blanks around them: that case costs no call.
+inline std::string_view TrimBlanks(std::string_view s) {
+    if (s.empty() || (!IsBlank(s.front()) && !IsBlank(s.back()))) {
+        return s;
+    }
+    return TrimBlanksSlowly(s);
+}
+
+// Section names, and key names too long for their words to tell them apart; equal bytes skip
+// the case folding.
+bool SameName(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (a[i] != b[i] && UpperAscii(a[i]) != UpperAscii(b[i])) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Marks the line breaks (CR, LF) and the "=" signs of up to 64 bytes, bit i for byte i. Deck
+// archives are read by the thousand and their lines are short: finding the lines of a block at
+// once costs far less than looking for the end of each line. Sixteen bytes are compared at a
+// time where the processor allows it, the bytes of a last short block one at a time.
+void MarkBlock(const char* p, std::size_t n, std::uint64_t& breaks, std::uint64_t& signs) {
+    breaks = 0;
+    signs = 0;
+#if defined(__SSE2__)
+    if (n == 64) {
+        const __m128i cr = _mm_set1_epi8('\r');
+        const __m128i lf = _mm_set1_epi8('\n');
+        const __m128i eq = _mm_set1_epi8('=');
+        for (int k = 0; k < 4; ++k) {
+            const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * k));
+            const auto lineBreaks = static_cast<unsigned>(_mm_movemask_epi8(
+                _mm_or_si128(_mm_cmpeq_epi8(bytes, cr), _mm_cmpeq_epi8(bytes, lf))));
+            const auto equalSigns =
+                static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, eq)));
+            breaks |= std::uint64_t{lineBreaks} << (16 * k);
+            signs |= std::uint64_t{equalSigns} << (16 * k);
+        }
+        return;
+    }
+#endif
+    for (std::size_t i = 0; i < n; ++i) {
+        breaks |= std::uint64_t{p[i] == '\r' || p[i] == '\n'} << i;
+        signs |= std::uint64_t{p[i] == '='} << i;
+    }
 }
 
 std::string_view Unquote(std::string_view value) {
@@ -46,16 +104,6 @@ std::string OneLine(std::string_view text) {
     return out;
 }
 
-std::string_view LineEndingAt(std::string_view bytes, std::size_t at) {
-    if (at >= bytes.size()) {
-        return {};
-    }
-    if (bytes[at] == '\r' && at + 1 < bytes.size() && bytes[at + 1] == '\n') {
-        return bytes.substr(at, 2);
-    }
-    return bytes.substr(at, 1);
-}
-
 constexpr std::string_view kNewLine = "\r\n";
 
 } // namespace
@@ -67,22 +115,88 @@ IniFile IniFile::Parse(std::string_view bytes) {
 IniFile IniFile::FromBytes(std::string bytes) {
     IniFile ini;
     ini.bytes_ = std::move(bytes);
-    const std::string_view all = ini.bytes_;
-    ini.lines_.reserve(static_cast<std::size_t>(std::count(all.begin(), all.end(), '\n')) + 1);
-    std::size_t start = 0;
-    while (start < all.size()) {
-        std::size_t end = all.find_first_of("\r\n", start);
-        if (end == std::string_view::npos) {
-            end = all.size();
-        }
-        Line line = Classify(all.substr(start, end - start));
-        line.start = start;
-        line.eolLength = static_cast<std::uint8_t>(LineEndingAt(all, end).size());
-        ini.lines_.push_back(line);
-        start = end + line.eolLength;
-    }
-    ini.Reindex();
+    ini.ParseBytes();
     return ini;
+}
+
+void IniFile::Assign(std::string_view bytes) {
+    bytes_.assign(bytes);
+    edits_.clear();
+    ParseBytes();
+}
+
+void IniFile::ParseBytes() {
+    lines_.clear();
+    sections_.clear();
+    const char* const data = bytes_.data();
+    const std::size_t size = bytes_.size();
+    // Lines rarely run shorter than this: one allocation as a rule, a few more at worst.
+    lines_.reserve(size / 16 + 1);
+    std::size_t keys = 0;
+    std::size_t lineStart = 0;
+    const char* equals = nullptr; // the first "=" of the line being read
+    auto addLine = [&](std::size_t stop, std::uint8_t eolLength) {
+        // Filled where it lies: a line built aside and copied in costs more than classifying it.
+        Line& line = lines_.emplace_back();
+        ClassifyInto(line, data + lineStart, data + stop, equals);
+        line.start = lineStart;
+        line.eolLength = eolLength;
+        // The sections and the count of keys as Reindex finds them, in the same pass.
+        if (line.kind == Kind::Section) {
+            const std::size_t index = lines_.size() - 1;
+            if (!sections_.empty()) {
+                sections_.back().end = index;
+            }
+            sections_.push_back({index, 0});
+        } else if (line.kind == Kind::Key && !sections_.empty()) {
+            ++keys;
+        }
+        lineStart = stop + eolLength;
+        equals = nullptr;
+    };
+    bool lfEndsLine = false; // a CR ended the last block and an LF starts this one
+    for (std::size_t block = 0; block < size; block += 64) {
+        std::uint64_t breaks = 0;
+        std::uint64_t signs = 0;
+        MarkBlock(data + block, std::min<std::size_t>(64, size - block), breaks, signs);
+        if (lfEndsLine) {
+            breaks &= ~std::uint64_t{1};
+            lfEndsLine = false;
+        }
+        while (breaks != 0) {
+            const int bit = std::countr_zero(breaks);
+            const std::uint64_t upToBreak = (std::uint64_t{2} << bit) - 1;
+            if (equals == nullptr) {
+                if (const std::uint64_t before = signs & (upToBreak >> 1); before != 0) {
+                    equals = data + block + std::countr_zero(before);
+                }
+            }
+            signs &= ~upToBreak;
+            breaks &= ~upToBreak;
+            const std::size_t stop = block + static_cast<std::size_t>(bit);
+            std::uint8_t eolLength = 1;
+            if (data[stop] == '\r' && stop + 1 < size && data[stop + 1] == '\n') {
+                eolLength = 2;
+                if (bit < 63) {
+                    breaks &= ~(std::uint64_t{2} << bit);
+                } else {
+                    lfEndsLine = true;
+                }
+            }
+            addLine(stop, eolLength);
+        }
+        // What is left of the block belongs to a line that goes on.
+        if (equals == nullptr && signs != 0) {
+            equals = data + block + std::countr_zero(signs);
+        }
+    }
+    if (lineStart < size) {
+        addLine(size, 0);
+    }
+    if (!sections_.empty()) {
+        sections_.back().end = lines_.size();
+    }
+    IndexKeys(keys);
 }
 
 IniFile IniFile::Load(const std::string& path) {
@@ -127,29 +241,38 @@ void IniFile::Save(const std::string& path) const {
     WriteFileAtomically(path, ToBytes());
 }
 
+std::optional<std::string_view> IniFile::FindValue(std::string_view section,
+                                                   std::string_view key) const {
+    return FindValue(LookupSection(section), key);
+}
+
+IniFile::SectionRef IniFile::LookupSection(std::string_view section) const {
+    SectionRef ref;
+    if (const Section* found = FindSection(section)) {
+        ref.index_ = static_cast<std::size_t>(found - sections_.data());
+    }
+    return ref;
+}
+
+std::optional<std::string_view> IniFile::FindValue(SectionRef section, std::string_view key) const {
+    if (!section) {
+        return std::nullopt;
+    }
+    const auto index = FindKey(sections_[section.index_], key);
+    if (!index) {
+        return std::nullopt;
+    }
+    return Unquote(RawValueOf(lines_[*index])).substr(0, kMaxValueLength);
+}
+
 std::string IniFile::ReadString(std::string_view section, std::string_view key,
                                 std::string_view fallback) const {
-    const Section* found = FindSection(section);
-    if (found == nullptr) {
-        return std::string(fallback);
-    }
-    const auto index = FindKey(*found, key);
-    if (!index) {
-        return std::string(fallback);
-    }
-    return std::string(Unquote(RawValueOf(lines_[*index])).substr(0, kMaxValueLength));
+    return std::string(FindValue(section, key).value_or(fallback));
 }
 
 int IniFile::ReadInteger(std::string_view section, std::string_view key, int fallback) const {
-    const Section* found = FindSection(section);
-    if (found == nullptr) {
-        return fallback;
-    }
-    const auto index = FindKey(*found, key);
-    if (!index) {
-        return fallback;
-    }
-    return ParseIntOr(Unquote(RawValueOf(lines_[*index])).substr(0, kMaxValueLength), fallback);
+    const auto value = FindValue(section, key);
+    return value ? ParseIntOr(*value, fallback) : fallback;
 }
 
 bool IniFile::ValueExists(std::string_view section, std::string_view key) const {
@@ -168,14 +291,9 @@ std::vector<std::string> IniFile::ReadSection(std::string_view section) const {
         return names;
     }
     for (std::size_t i = found->header + 1; i < found->end; ++i) {
-        if (lines_[i].kind != Kind::Key) {
-            continue;
-        }
-        const std::string_view name = NameOf(lines_[i]);
-        const bool seen = std::any_of(names.begin(), names.end(),
-                                      [&](const std::string& n) { return SameTextAscii(n, name); });
-        if (!seen) {
-            names.emplace_back(name);
+        // A later spelling of a name is not the one the index holds.
+        if (lines_[i].kind == Kind::Key && FindKey(*found, NameOf(lines_[i])) == i) {
+            names.emplace_back(NameOf(lines_[i]));
         }
     }
     return names;
@@ -188,10 +306,15 @@ void IniFile::WriteString(std::string_view section, std::string_view key, std::s
 
     if (const Section* found = FindSection(sectionName)) {
         if (const auto index = FindKey(*found, keyName)) {
-            // Same kind of line in the same place: the section index stays valid.
+            // Same kind of line in the same place, under the same name: the section and key
+            // indexes stay valid.
             const Line& old = lines_[*index];
             const std::string ending(EolOf(old));
-            lines_[*index] = MakeLine(std::string(NameOf(old)) + "=" + text, ending);
+            const std::string name(NameOf(old));
+            lines_[*index] = MakeLine(name + "=" + text, ending);
+            if (lines_[*index].kind != Kind::Key || NameOf(lines_[*index]) != name) {
+                Reindex();
+            }
             return;
         }
         std::size_t at = found->header + 1;
@@ -256,36 +379,58 @@ void IniFile::DeleteKey(std::string_view section, std::string_view key) {
 
 IniFile::Line IniFile::Classify(std::string_view text) {
     Line line;
-    line.length = text.size();
-    const std::string_view trimmed = TrimBlanks(text);
-    if (trimmed.empty()) {
+    if (text.empty()) {
         line.kind = Kind::Blank;
         return line;
     }
-    if (trimmed.front() == '[') {
-        std::string_view name = trimmed.substr(1);
-        name = TrimBlanks(name.substr(0, name.find(']')));
-        line.kind = Kind::Section;
-        line.nameStart = static_cast<std::size_t>(name.data() - text.data());
-        line.nameLength = name.size();
-        return line;
-    }
-    if (trimmed.front() == ';') {
-        line.kind = Kind::Comment;
-        return line;
-    }
-    const std::size_t equals = trimmed.find('=');
-    if (equals == std::string_view::npos) {
-        return line;
-    }
-    const std::string_view name = TrimBlanks(trimmed.substr(0, equals));
-    const std::string_view value = TrimBlanks(trimmed.substr(equals + 1));
-    line.kind = Kind::Key;
-    line.nameStart = static_cast<std::size_t>(name.data() - text.data());
-    line.nameLength = name.size();
-    line.valueStart = static_cast<std::size_t>(value.data() - text.data());
-    line.valueLength = value.size();
+    const char* const begin = text.data();
+    const char* const end = begin + text.size();
+    const void* equals = std::memchr(begin, '=', text.size());
+    ClassifyInto(line, begin, end, static_cast<const char*>(equals));
     return line;
+}
+
+void IniFile::ClassifyInto(Line& line, const char* text, const char* end, const char* equals) {
+    line.length = static_cast<std::size_t>(end - text);
+    const char* first = text;
+    while (first < end && IsBlank(*first)) {
+        ++first;
+    }
+    if (first == end) {
+        line.kind = Kind::Blank;
+        return;
+    }
+    const char* last = end;
+    while (IsBlank(last[-1])) {
+        --last;
+    }
+    auto setName = [&line, text](std::string_view name) {
+        line.nameStart = static_cast<std::size_t>(name.data() - text);
+        line.nameLength = name.size();
+    };
+    if (*first == '[') {
+        const char* close = first + 1;
+        while (close < last && *close != ']') {
+            ++close;
+        }
+        line.kind = Kind::Section;
+        setName(TrimBlanks({first + 1, static_cast<std::size_t>(close - first - 1)}));
+        return;
+    }
+    if (*first == ';') {
+        line.kind = Kind::Comment;
+        return;
+    }
+    // The first "=" of the line is that of its trimmed text: blanks are not "=".
+    if (equals == nullptr) {
+        return;
+    }
+    const std::string_view value =
+        TrimBlanks({equals + 1, static_cast<std::size_t>(last - equals - 1)});
+    line.kind = Kind::Key;
+    setName(TrimBlanks({first, static_cast<std::size_t>(equals - first)}));
+    line.valueStart = static_cast<std::size_t>(value.data() - text);
+    line.valueLength = value.size();
 }
 
 std::string_view IniFile::TextOf(const Line& line) const {
@@ -298,18 +443,21 @@ std::string_view IniFile::EolOf(const Line& line) const {
     return store.substr(line.start + line.length, line.eolLength);
 }
 
+// The offsets come from Classify and always lie inside the line.
 std::string_view IniFile::NameOf(const Line& line) const {
-    return TextOf(line).substr(line.nameStart, line.nameLength);
+    const char* const store = line.edited ? edits_.data() : bytes_.data();
+    return {store + line.start + line.nameStart, line.nameLength};
 }
 
 std::string_view IniFile::RawValueOf(const Line& line) const {
-    return TextOf(line).substr(line.valueStart, line.valueLength);
+    const char* const store = line.edited ? edits_.data() : bytes_.data();
+    return {store + line.start + line.valueStart, line.valueLength};
 }
 
 const IniFile::Section* IniFile::FindSection(std::string_view name) const {
     const std::string_view wanted = TrimBlanks(name);
     for (const Section& section : sections_) {
-        if (SameTextAscii(NameOf(lines_[section.header]), wanted)) {
+        if (SameName(NameOf(lines_[section.header]), wanted)) {
             return &section;
         }
     }
@@ -317,13 +465,35 @@ const IniFile::Section* IniFile::FindSection(std::string_view name) const {
 }
 
 std::optional<std::size_t> IniFile::FindKey(const Section& section, std::string_view key) const {
+    if (keyIndex_.empty()) {
+        return std::nullopt;
+    }
     const std::string_view wanted = TrimBlanks(key);
-    for (std::size_t i = section.header + 1; i < section.end; ++i) {
-        if (lines_[i].kind == Kind::Key && SameTextAscii(NameOf(lines_[i]), wanted)) {
-            return i;
+    const TextWords words = WordsOf(wanted, true);
+    const std::uint64_t hash =
+        KeyHash(static_cast<std::size_t>(&section - sections_.data()), words, wanted.size());
+    const std::size_t mask = keyIndex_.size() - 1;
+    // The table is never full, so an empty slot ends every probe.
+    for (std::size_t i = static_cast<std::size_t>(hash) & mask;; i = (i + 1) & mask) {
+        const KeySlot& slot = keyIndex_[i];
+        if (slot.line == kNoLine) {
+            return std::nullopt;
+        }
+        if (Holds(slot, section, words, wanted)) {
+            return slot.line;
         }
     }
-    return std::nullopt;
+}
+
+std::uint64_t IniFile::KeyHash(std::size_t section, TextWords words, std::size_t length) {
+    return HashWords(words, length) ^ (section * 0x9e3779b97f4a7c15ull);
+}
+
+bool IniFile::Holds(const KeySlot& slot, const Section& section, TextWords words,
+                    std::string_view name) const {
+    return slot.line > section.header && slot.line < section.end && slot.length == name.size() &&
+           slot.words == words &&
+           (name.size() <= kExactWordsSize || SameName(NameOf(lines_[slot.line]), name));
 }
 
 IniFile::Line IniFile::MakeLine(const std::string& text, std::string_view ending) {
@@ -344,12 +514,51 @@ void IniFile::EnsureEnding(std::size_t index) {
 
 void IniFile::Reindex() {
     sections_.clear();
+    std::size_t keys = 0;
     for (std::size_t i = 0; i < lines_.size(); ++i) {
         if (lines_[i].kind == Kind::Section) {
             if (!sections_.empty()) {
                 sections_.back().end = i;
             }
             sections_.push_back({i, lines_.size()});
+        } else if (lines_[i].kind == Kind::Key && !sections_.empty()) {
+            ++keys;
+        }
+    }
+    IndexKeys(keys);
+}
+
+void IniFile::IndexKeys(std::size_t keys) {
+    keyIndex_.clear();
+    if (keys == 0) {
+        return;
+    }
+    std::size_t size = 8;
+    while (size < 2 * keys) {
+        size *= 2;
+    }
+    keyIndex_.assign(size, KeySlot{});
+    const std::size_t mask = size - 1;
+    for (std::size_t s = 0; s < sections_.size(); ++s) {
+        const Section& section = sections_[s];
+        for (std::size_t line = section.header + 1; line < section.end; ++line) {
+            if (lines_[line].kind != Kind::Key) {
+                continue;
+            }
+            const std::string_view name = NameOf(lines_[line]);
+            const TextWords words = WordsOf(name, true);
+            const std::uint64_t hash = KeyHash(s, words, name.size());
+            for (std::size_t i = static_cast<std::size_t>(hash) & mask;; i = (i + 1) & mask) {
+                KeySlot& slot = keyIndex_[i];
+                if (slot.line == kNoLine) {
+                    slot = {words, name.size(), line};
+                    break;
+                }
+                // A later line of a name already held stays out: the first one wins.
+                if (Holds(slot, section, words, name)) {
+                    break;
+                }
+            }
         }
     }
 }

@@ -20,6 +20,8 @@
 // CR LF. A line that gains a successor but had no line ending gets CR LF.
 #pragma once
 
+#include "TextUtil.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -38,6 +40,11 @@ public:
     IniFile() = default;
 
     static IniFile Parse(std::string_view bytes);
+    // The same, taking the bytes over instead of copying them.
+    static IniFile FromBytes(std::string bytes);
+    // Parses `bytes` in place of the whole content, keeping the storage this INI already has:
+    // for readers that go through thousands of files.
+    void Assign(std::string_view bytes);
 
     // A file that is missing or cannot be read (a folder, no permission) gives an empty INI: for
     // readers, whose every key then takes its default.
@@ -60,6 +67,24 @@ public:
     // empty value gives the empty text, not the fallback.
     std::string ReadString(std::string_view section, std::string_view key,
                            std::string_view fallback) const;
+
+    // The value as ReadString gives it, but as a view into the INI's own bytes, valid until the
+    // next write; nothing when the section or the key is missing.
+    std::optional<std::string_view> FindValue(std::string_view section, std::string_view key) const;
+
+    // A section looked up once, for readers that ask it many keys (a deck file takes a hundred
+    // lookups): the first section of that name, or none. Valid until the next write.
+    class SectionRef {
+    public:
+        explicit operator bool() const { return index_ != kNone; }
+
+    private:
+        friend class IniFile;
+        static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+        std::size_t index_ = kNone;
+    };
+    SectionRef LookupSection(std::string_view section) const;
+    std::optional<std::string_view> FindValue(SectionRef section, std::string_view key) const;
 
     // A decimal integer with an optional sign that fits in 32 bits. Anything else gives
     // `fallback`: a missing key, an empty value, "0x10", "12abc", and blanks kept inside quotes
@@ -114,6 +139,17 @@ private:
         std::size_t end = 0;    // index one past the section's last line
     };
 
+    // One slot of the key index: an open-addressing table over the key lines of every section,
+    // holding only the first line of each name in its section, so that a lookup costs the same
+    // whatever the section's length. The name's words (see WordsOf) are kept in the slot: a
+    // lookup of a short name reads no line.
+    struct KeySlot {
+        TextWords words;
+        std::size_t length = 0;
+        std::size_t line = kNoLine;
+    };
+    static constexpr std::size_t kNoLine = static_cast<std::size_t>(-1);
+
     std::string_view TextOf(const Line& line) const;
     std::string_view EolOf(const Line& line) const;
     std::string_view NameOf(const Line& line) const;
@@ -122,16 +158,22 @@ private:
     const Section* FindSection(std::string_view name) const;
     std::optional<std::size_t> FindKey(const Section& section, std::string_view key) const;
 
-    static IniFile FromBytes(std::string bytes);
     static Line Classify(std::string_view text);
+    static void ClassifyInto(Line& line, const char* text, const char* end, const char* equals);
+    static std::uint64_t KeyHash(std::size_t section, TextWords words, std::size_t length);
+    bool Holds(const KeySlot& slot, const Section& section, TextWords words,
+               std::string_view name) const;
     Line MakeLine(const std::string& text, std::string_view ending);
     void EnsureEnding(std::size_t index);
+    void ParseBytes();
     void Reindex();
+    void IndexKeys(std::size_t keys);
 
     std::string bytes_; // the parsed file
     std::string edits_; // texts of written lines, appended to, never rewritten
     std::vector<Line> lines_;
     std::vector<Section> sections_; // in file order, duplicates included
+    std::vector<KeySlot> keyIndex_; // empty or a power of two in size, at most half full
 };
 
 // The store's pattern: open the file, let `change` write its keys, save atomically. Throws
