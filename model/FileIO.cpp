@@ -1,5 +1,6 @@
 #include "FileIO.h"
 
+#include "Codec.h"
 #include "Errors.h"
 
 #include <cerrno>
@@ -12,6 +13,13 @@
 
 namespace tallowmere {
 
+namespace {
+// Error messages are Windows-1252 like every model text; paths are the file system's UTF-8.
+std::string MessagePath(const std::string& path) {
+    return Utf8ToCp1252(path);
+}
+} // namespace
+
 bool FileExists(const std::string& path) {
     struct stat st {};
     return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
@@ -20,7 +28,7 @@ bool FileExists(const std::string& path) {
 std::string ReadWholeFile(const std::string& path) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
-        throw TmError("Cannot open " + path + ": " + std::strerror(errno));
+        throw TmError("Cannot open " + MessagePath(path) + ": " + std::strerror(errno));
     }
     // Read straight into the result, sized one byte past the file so that the read finding the
     // end needs no room of its own; a file that grows meanwhile is still read to its end.
@@ -43,7 +51,7 @@ std::string ReadWholeFile(const std::string& path) {
             }
             const int err = errno;
             ::close(fd);
-            throw TmError("Cannot read " + path + ": " + std::strerror(err));
+            throw TmError("Cannot read " + MessagePath(path) + ": " + std::strerror(err));
         }
         if (n == 0) {
             break;
@@ -62,12 +70,12 @@ void WriteFileAtomically(const std::string& path, std::string_view bytes) {
     temp += ".tmp-" + std::to_string(::getpid());
     const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) {
-        throw TmError("Cannot create " + path + ": " + std::strerror(errno));
+        throw TmError("Cannot create " + MessagePath(path) + ": " + std::strerror(errno));
     }
     auto fail = [&](int err) {
         ::close(fd);
         ::unlink(temp.c_str());
-        throw TmError("Cannot write " + path + ": " + std::strerror(err));
+        throw TmError("Cannot write " + MessagePath(path) + ": " + std::strerror(err));
     };
     std::size_t done = 0;
     while (done < bytes.size()) {
@@ -91,12 +99,12 @@ void WriteFileAtomically(const std::string& path, std::string_view bytes) {
     if (::close(fd) != 0) {
         const int err = errno;
         ::unlink(temp.c_str());
-        throw TmError("Cannot write " + path + ": " + std::strerror(err));
+        throw TmError("Cannot write " + MessagePath(path) + ": " + std::strerror(err));
     }
     if (::rename(temp.c_str(), target.c_str()) != 0) {
         const int err = errno;
         ::unlink(temp.c_str());
-        throw TmError("Cannot write " + path + ": " + std::strerror(err));
+        throw TmError("Cannot write " + MessagePath(path) + ": " + std::strerror(err));
     }
 }
 
