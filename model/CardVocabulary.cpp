@@ -5,11 +5,10 @@
 #include "TextUtil.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
-#include <functional>
 #include <initializer_list>
 #include <iterator>
-#include <unordered_map>
 #include <vector>
 
 namespace tallowmere {
@@ -66,40 +65,36 @@ const std::string& NameAt(const Vocabulary& vocabulary, E value, bool french) {
 
 constexpr std::size_t kNoMatch = static_cast<std::size_t>(-1);
 
-// Code lookups run for every field of every catalogue line, so each table gets a hash index
-// of its upper-cased codes. Only the first of equal codes is indexed: the catalogue relies on
-// the first code winning where two values share one ("P").
+// Code lookups run for every field of every catalogue line, so each table files its codes by
+// length and first letter. Within a bucket the codes keep their value order: the catalogue
+// relies on the first code winning where two values share one ("P").
 class CodeIndex {
 public:
-    explicit CodeIndex(const TextTable& codes) {
+    explicit CodeIndex(const TextTable& codes) : codes_(codes) {
         for (std::size_t i = 0; i < codes.size(); ++i) {
-            index_.emplace(UpperAscii(codes[i]), i);
-        }
-        for (const auto& code : codes) {
-            longest_ = std::max(longest_, code.size());
+            buckets_[Bucket(codes[i])].push_back(i);
         }
     }
+    // Codes of another length or first letter cannot match, so only a handful are compared,
+    // in value order as a plain scan would.
     std::size_t Find(std::string_view text) const {
-        if (text.size() > longest_) {
-            return kNoMatch;
+        for (const std::size_t i : buckets_[Bucket(text)]) {
+            if (SameTextAscii(codes_[i], text)) {
+                return i;
+            }
         }
-        char upper[64];
-        for (std::size_t i = 0; i < text.size(); ++i) {
-            upper[i] = UpperAscii(text[i]);
-        }
-        const auto it = index_.find(std::string_view(upper, text.size()));
-        return it == index_.end() ? kNoMatch : it->second;
+        return kNoMatch;
     }
 
 private:
-    struct Hash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view s) const {
-            return std::hash<std::string_view>{}(s);
-        }
-    };
-    std::unordered_map<std::string, std::size_t, Hash, std::equal_to<>> index_;
-    std::size_t longest_ = 0;
+    static std::size_t Bucket(std::string_view text) {
+        const std::size_t length = std::min<std::size_t>(text.size(), 15);
+        const auto first = static_cast<unsigned char>(text.empty() ? 0 : UpperAscii(text[0]));
+        return length << 5 | (first & 31u);
+    }
+
+    const TextTable& codes_;
+    std::array<std::vector<std::size_t>, 16 * 32> buckets_;
 };
 
 const TextTable& CodesOf(const Vocabulary& v) {
