@@ -6,8 +6,8 @@ namespace tallowmere {
 namespace {
 
 // Replacement of every byte; an empty entry means the byte stays as it is.
-std::array<const char*, 256> BuildTable() {
-    std::array<const char*, 256> t{};
+std::array<std::string_view, 256> BuildTable() {
+    std::array<std::string_view, 256> t{};
     for (int b = 0; b < 32; ++b) {
         t[b] = " ";
     }
@@ -17,7 +17,7 @@ std::array<const char*, 256> BuildTable() {
     for (int b = 'a'; b <= 'z'; ++b) {
         t[b] = kUpper[b - 'a'];
     }
-    auto set = [&t](std::initializer_list<int> bytes, const char* to) {
+    auto set = [&t](std::initializer_list<int> bytes, std::string_view to) {
         for (int b : bytes) {
             t[b] = to;
         }
@@ -46,11 +46,11 @@ std::string MakeSearchKey(std::string_view text) {
     std::string out;
     out.reserve(text.size());
     for (char c : text) {
-        const char* to = kTable[static_cast<unsigned char>(c)];
-        if (to) {
-            out += to;
-        } else {
+        const std::string_view to = kTable[static_cast<unsigned char>(c)];
+        if (to.empty()) {
             out += c;
+        } else {
+            out += to;
         }
     }
     return out;
