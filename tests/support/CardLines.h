@@ -20,6 +20,9 @@ std::string CardLine(std::initializer_list<std::pair<int, std::string>> fields);
 // A catalogue text: a header line, then the given lines, joined by CR LF.
 std::string CatalogueText(const std::vector<std::string>& cardLines);
 
+// Writes a CardList.dat holding those card lines.
+void WriteCatalogueFile(const std::string& path, const std::vector<std::string>& cardLines);
+
 // A catalogue built from card lines as the loader builds it.
 std::unique_ptr<TCardInfoList> MakeCatalogue(const std::vector<std::string>& cardLines);
 

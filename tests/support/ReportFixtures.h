@@ -78,7 +78,7 @@ inline std::vector<std::string> ReportCatalogueLines() {
 // Writes the fixture catalogue to `folder` + "CardList.dat" and returns that path.
 inline std::string WriteReportCatalogue(const std::string& folder) {
     const std::string path = folder + "CardList.dat";
-    WriteBytes(path, PackCardDatabase(CatalogueText(ReportCatalogueLines()), "Report fixture"));
+    WriteCatalogueFile(path, ReportCatalogueLines());
     return path;
 }
 

@@ -30,7 +30,7 @@ protected:
             CardLine({{0, "1C2"}, {6, "Elven Cloak"}}),
         };
         catalogue_ = dir_.File("CardList.dat");
-        test::WriteBytes(catalogue_, PackCardDatabase(test::CatalogueText(lines_), "test"));
+        test::WriteCatalogueFile(catalogue_, lines_);
     }
 
     // What the model itself writes for the card, as the terminal shows it.

@@ -59,8 +59,7 @@ class DeckCheckCommand : public ::testing::Test {
 protected:
     void SetUp() override {
         catalogue_ = dir_.File("CardList.dat");
-        WriteBytes(catalogue_,
-                   PackCardDatabase(test::CatalogueText(CheckCatalogueLines()), "Check"));
+        test::WriteCatalogueFile(catalogue_, CheckCatalogueLines());
         SaveDeck("deck.tmd", "Ann");
     }
 

@@ -17,7 +17,7 @@ class DeckExportCommand : public ::testing::Test {
 protected:
     void SetUp() override {
         catalogue_ = dir_.File("CardList.dat");
-        WriteBytes(catalogue_, PackCardDatabase(CatalogueText(ListingCardLines()), "Listings"));
+        WriteCatalogueFile(catalogue_, ListingCardLines());
         deck_ = dir_.File("deck.tmd");
         ListingFixture fixture;
         fixture.deck.SaveToFile(deck_);

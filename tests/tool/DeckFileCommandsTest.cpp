@@ -25,8 +25,7 @@ class DeckFileCommands : public ::testing::Test {
 protected:
     void SetUp() override {
         catalogue_ = dir_.File("CardList.dat");
-        WriteBytes(catalogue_,
-                   PackCardDatabase(test::CatalogueText(test::DeckCatalogueLines()), "Decks"));
+        test::WriteCatalogueFile(catalogue_, test::DeckCatalogueLines());
         deck_ = dir_.File("deck.tmd");
         WriteBytes(deck_, Full());
     }
