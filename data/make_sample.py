@@ -1546,7 +1546,8 @@ sh("16C9", "Goblin Sneak", "", "Gobelin Furtif", "", "MINION", "Moria", st="ORC"
    ab="LurkerHas", check=False)
 
 # --------------------------------------------------------------------------------------------
-# Deliberately broken lines, written after the cards; the loader must skip every one of them.
+# Deliberately broken lines, written to a test fixture beside one good card; the loader must
+# skip every one of them.
 # Each is built from a valid card line, then damaged.
 
 # Each gets an ID of its own (none for the empty-ID line) so that a test can tell that it did not
@@ -1697,13 +1698,19 @@ def build_lines():
             assert not re.search(r"[\t\r\n]", value)
             assert value == value.strip(), (f[0], value)
     lines += ["\t".join(f) for f in rows]
+    return lines, rows
+
+
+def broken_lines(rows):
+    """The header, one good card and the broken lines: a test fixture, not part of the sample."""
     # The broken lines reuse the last card of the Fellowship block as material.
     donor = next(f for f in rows if f[0] == "1C299")
+    lines = ["\t".join(FIELD_NAMES), "\t".join(donor)]
     for cid, title, damage in BROKEN:
         f = list(donor)
         f[0], f[6], f[38] = cid, title, title
         lines.append("\t".join(damage(f)))
-    return lines, rows
+    return lines
 
 
 def coverage_report(rows):
@@ -1821,6 +1828,8 @@ def main():
     lines, rows = build_lines()
     ok = coverage_report(rows)
     write_cp1252(os.path.join(HERE, "cards.tsv"), lines)
+    write_cp1252(os.path.join(HERE, "..", "tests", "data", "catalogue", "broken-lines.tsv"),
+                 broken_lines(rows))
     known = {r[0] for r in rows}
     for cid, _ in COLLECTION:
         assert cid in known, cid

@@ -117,3 +117,26 @@ TEST(CatalogueCommandLine, UsageErrorsAndHelp) {
     EXPECT_EQ(test::RunTmtool({"catalogue", "check", "a", "--bogus"}).code, 2);
     EXPECT_EQ(test::RunTmtool({"catalogue", "frobnicate"}).code, 2);
 }
+
+// The shipped sample loads clean; the sample's broken lines live on in this fixture, beside one good
+// card they are made from, and every one of them is skipped.
+TEST(SampleCatalogue, BrokenLinesFixtureLosesOnlyTheBrokenLines) {
+    test::TempDir dir;
+    const std::string dat = dir.File("CardList.dat");
+    ASSERT_EQ(test::RunTmtool({"catalogue", "pack", test::TestDataPath("catalogue/broken-lines.tsv"), dat}).code,
+              0);
+    const ToolRun run = test::RunTmtool({"catalogue", "check", dat});
+    EXPECT_EQ(run.code, 0);
+    EXPECT_NE(run.out.find("1 cards loaded, 4 lines rejected\n"), std::string::npos) << run.out;
+    for (const char* id : {"1C901", "1C903", "1C904"})
+        EXPECT_NE(test::RunTmtool({"card", dat, id}).code, 0) << id;
+}
+
+TEST(SampleCatalogue, ShippedCatalogueHasNoRejectedLine) {
+    test::TempDir dir;
+    const std::string dat = dir.File("CardList.dat");
+    ASSERT_EQ(test::RunTmtool({"catalogue", "pack", test::SamplePath("cards.tsv"), dat}).code, 0);
+    const ToolRun run = test::RunTmtool({"catalogue", "check", dat});
+    EXPECT_NE(run.out.find(" lines rejected\n"), std::string::npos);
+    EXPECT_NE(run.out.find(", 0 lines rejected\n"), std::string::npos) << run.out;
+}
