@@ -1,0 +1,122 @@
+#include "CardGridView.h"
+
+#include "CardGridCells.h"
+#include "Pictures.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+namespace tallowmere {
+
+TGridHit GridHit(TCardGridKind kind, int column, const QRect& cell, QPoint pos) {
+    if (kind == TCardGridKind::Source) {
+        if (column >= kSourceQuantity1 && column < kSourceScratchPad)
+            return TGridHit::Quantity;
+        return column == kSourceScratchPad ? TGridHit::ScratchPad : TGridHit::None;
+    }
+    if (column == kSelectedScratchPad)
+        return TGridHit::ScratchPad;
+    if (column != kSelectedQuantity)
+        return TGridHit::None;
+    const int right = cell.x() + cell.width();
+    if (pos.x() >= right - kGridButtonSize)
+        return TGridHit::Delete;
+    if (pos.x() >= right - 2 * kGridButtonSize)
+        return TGridHit::Plus;
+    if (pos.x() <= cell.left() + kGridButtonSize)
+        return TGridHit::Minus;
+    return TGridHit::None;
+}
+
+TCardGridView::TCardGridView(TCardGridKind kind, QWidget* parent)
+    : QTableView(parent), kind_(kind) {
+    QFont gridFont(QStringLiteral("Liberation Sans"));
+    gridFont.setPointSize(8);
+    setFont(gridFont);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setTabKeyNavigation(false);
+    setWordWrap(false);
+    setCornerButtonEnabled(false);
+    verticalHeader()->hide();
+    verticalHeader()->setMinimumSectionSize(kGridRowHeight);
+    verticalHeader()->setDefaultSectionSize(kGridRowHeight);
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    QHeaderView* header = horizontalHeader();
+    header->setFont(gridFont);
+    header->setSectionsClickable(false);
+    header->setSectionsMovable(false);
+    header->setHighlightSections(false);
+    header->setMinimumSectionSize(kScratchPadColumnWidth);
+    header->setVisible(kind == TCardGridKind::Selected);
+}
+
+void TCardGridView::SetUpColumns() {
+    QHeaderView* header = horizontalHeader();
+    const bool source = kind_ == TCardGridKind::Source;
+    const int count = source ? kSourceColumnCount : kSelectedColumnCount;
+    for (int column = 0; column < count; ++column) {
+        int width = kQuantityButtonColumnWidth;
+        if (column == kSourceCulture)
+            width = kCultureColumnWidth;
+        else if (column == kSourceType)
+            width = kTypeColumnWidth;
+        else if (column == kSourceNumber)
+            width = kNumberColumnWidth;
+        else if (column == (source ? kSourceScratchPad : kSelectedScratchPad))
+            width = kScratchPadColumnWidth;
+        else if (!source && column == kSelectedQuantity)
+            width = kSelectedQuantityColumnWidth;
+        if (column == kSourceTitle) {
+            header->setSectionResizeMode(column, QHeaderView::Stretch);
+        } else {
+            header->setSectionResizeMode(column, QHeaderView::Fixed);
+            header->resizeSection(column, width);
+        }
+    }
+}
+
+void TCardGridView::mouseReleaseEvent(QMouseEvent* event) {
+    QTableView::mouseReleaseEvent(event);
+    if (event->button() != Qt::LeftButton || !hasFocus())
+        return;
+    const QPoint pos = event->position().toPoint();
+    const QModelIndex index = indexAt(pos);
+    if (!index.isValid())
+        return;
+    const TGridHit hit = GridHit(kind_, index.column(), visualRect(index), pos);
+    if (hit == TGridHit::None)
+        return;
+    const int quantity = hit == TGridHit::Quantity ? index.column() - kSourceQuantity1 + 1 : 0;
+    emit ButtonActivated(index.row(), hit, quantity, true);
+}
+
+void TCardGridView::keyPressEvent(QKeyEvent* event) {
+    const QModelIndex current = currentIndex();
+    const bool plainKey =
+        !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+    if (current.isValid() && plainKey) {
+        const int key = event->key();
+        if (kind_ == TCardGridKind::Source && key >= Qt::Key_1 && key <= Qt::Key_4) {
+            emit ButtonActivated(current.row(), TGridHit::Quantity, key - Qt::Key_1 + 1, false);
+            return;
+        }
+        if (kind_ == TCardGridKind::Selected) {
+            const TGridHit hit = key == Qt::Key_Plus     ? TGridHit::Plus
+                                 : key == Qt::Key_Minus  ? TGridHit::Minus
+                                 : key == Qt::Key_Delete ? TGridHit::Delete
+                                                         : TGridHit::None;
+            if (hit != TGridHit::None) {
+                emit ButtonActivated(current.row(), hit, 0, false);
+                return;
+            }
+        }
+    }
+    QTableView::keyPressEvent(event);
+}
+
+} // namespace tallowmere

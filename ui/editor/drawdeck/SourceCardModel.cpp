@@ -1,0 +1,81 @@
+#include "SourceCardModel.h"
+
+#include "CardGridCells.h"
+#include "CardInfo.h"
+
+#include <algorithm>
+
+namespace tallowmere {
+
+TSourceCardModel::TSourceCardModel(TDeckSide side, const TEditorLanguage& language, QObject* parent)
+    : QAbstractTableModel(parent), side_(side), language_(language) {}
+
+void TSourceCardModel::SetCards(std::vector<TCardInfoItem*> cards) {
+    beginResetModel();
+    cards_ = std::move(cards);
+    endResetModel();
+}
+
+TCardInfoItem* TSourceCardModel::Card(int row) const {
+    if (row < 0 || row >= rowCount())
+        return nullptr;
+    return cards_[static_cast<std::size_t>(row)];
+}
+
+int TSourceCardModel::RowOf(const TCardInfoItem* card) const {
+    if (!card)
+        return -1;
+    const auto found = std::find(cards_.begin(), cards_.end(), card);
+    return found == cards_.end() ? -1 : static_cast<int>(found - cards_.begin());
+}
+
+void TSourceCardModel::TextsChanged() {
+    if (!cards_.empty())
+        emit dataChanged(index(0, 0), index(rowCount() - 1, kSourceColumnCount - 1));
+}
+
+int TSourceCardModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(cards_.size());
+}
+
+int TSourceCardModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : kSourceColumnCount;
+}
+
+Qt::ItemFlags TSourceCardModel::flags(const QModelIndex& index) const {
+    return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
+}
+
+QVariant TSourceCardModel::data(const QModelIndex& index, int role) const {
+    TCardInfoItem* card = Card(index.row());
+    if (!card || index.column() < 0 || index.column() >= kSourceColumnCount)
+        return {};
+    const int column = index.column();
+    const bool quantityButton = column >= kSourceQuantity1 && column < kSourceScratchPad;
+    switch (role) {
+    case Qt::DisplayRole:
+        if (quantityButton)
+            return QuantityText(column - kSourceQuantity1 + 1);
+        if (column == kSourceScratchPad)
+            return {};
+        return CardCellText(*card, column, side_, language_);
+    case Qt::AccessibleTextRole:
+        if (column == kSourceScratchPad)
+            return ScratchPadCellText();
+        return data(index, Qt::DisplayRole);
+    case kCardRole:
+        return QVariant::fromValue(card);
+    case kQuantityRole:
+        if (quantityButton)
+            return column - kSourceQuantity1 + 1;
+        return {};
+    case kCultureIconRole:
+        if (column == kSourceCulture)
+            return CultureIconOf(*card, side_);
+        return {};
+    default:
+        return {};
+    }
+}
+
+} // namespace tallowmere
