@@ -8,6 +8,7 @@
 #include "Errors.h"
 #include "TextUtil.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -101,7 +102,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         Check(!deck.RingBearer || deck.RingBearer->CardType == TCardType::RingBearer);
         Check(!deck.OneRing() || deck.OneRing()->CardType == TCardType::OneRing);
-        Check(deck.Notes.size() <= size);
+        // Notes may leave out empty lines, but never cost more lines than the file's size or
+        // the reader's allowance for such gaps.
+        Check(deck.Notes.size() <= std::max<std::size_t>(size, std::size_t{1} << 16));
 
         TDeckList back;
         back.LoadFromBytes(deck.SaveToBytes(), Catalogue());

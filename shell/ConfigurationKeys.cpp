@@ -1,13 +1,13 @@
 #include "ConfigurationKeys.h"
 
 #include "AppLanguages.h"
+#include "DeckFileFormat.h"
 #include "DeckList.h"
 #include "IniFile.h"
 #include "IniQuoting.h"
 #include "TextUtil.h"
 
 #include <climits>
-#include <cstdio>
 
 namespace tallowmere {
 namespace {
@@ -251,36 +251,12 @@ bool ParseFlag(std::string_view value) {
 }
 
 std::string FormatDate(std::chrono::year_month_day date) {
-    char text[16];
-    std::snprintf(text, sizeof text, "%04d%02u%02u", static_cast<int>(date.year()),
-                  static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()));
-    return text;
+    return DeckDateText(date);
 }
 
 std::optional<std::chrono::year_month_day> ParseDate(std::string_view text) {
-    if (text.size() != 8) {
-        return std::nullopt;
-    }
-    for (const char c : text) {
-        if (c < '0' || c > '9') {
-            return std::nullopt;
-        }
-    }
-    const auto number = [&](std::size_t from, std::size_t count) {
-        int value = 0;
-        for (std::size_t i = from; i < from + count; ++i) {
-            value = value * 10 + (text[i] - '0');
-        }
-        return value;
-    };
-    const int year = number(0, 4);
-    const std::chrono::year_month_day date{std::chrono::year{year},
-                                           std::chrono::month{static_cast<unsigned>(number(4, 2))},
-                                           std::chrono::day{static_cast<unsigned>(number(6, 2))}};
-    if (year < 1 || !date.ok()) {
-        return std::nullopt;
-    }
-    return date;
+    // The default date becomes a new deck's event date: one rule reads both.
+    return ParseDeckDate(text);
 }
 
 } // namespace tallowmere

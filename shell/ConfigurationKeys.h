@@ -55,7 +55,8 @@ void WriteConfigurationGroup(const TdmConfiguration& config, IniFile& ini,
 std::string FormatFlag(bool value);                       // "T" / "F"
 bool ParseFlag(std::string_view value);                   // "T" in any case is true
 std::string FormatDate(std::chrono::year_month_day date); // "yyyymmdd"
-// Eight digits: year, month, day. Nothing unless they make a valid date of years 1 to 9999.
+// Read as a deck's event date is (ParseDeckDate): year, month and day digits, characters after
+// the eighth ignored. Nothing unless they make a valid date of years 1 to 9999.
 std::optional<std::chrono::year_month_day> ParseDate(std::string_view text);
 
 } // namespace tallowmere

@@ -1,18 +1,21 @@
-// Pieces of the deck file layout that the reader, the writer and the file name template share.
+// Pieces of the deck file layout that the reader, the writer and the file name template share,
+// and the date rule that the configuration's default date follows as well.
 #pragma once
 
 #include <chrono>
-#include <cstdio>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace tallowmere {
 
 // "yyyymmdd": the event date as the deck file and the file name template write it.
-inline std::string DeckDateText(const std::chrono::year_month_day& date) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%04d%02u%02u", static_cast<int>(date.year()),
-                  static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()));
-    return text;
-}
+std::string DeckDateText(const std::chrono::year_month_day& date);
+
+// A date as deck files and the configuration hold it: year in characters 1-4, month in 5-6,
+// day in 7-8, each decimal digits only. Characters after the eighth are ignored and a
+// seven-character value takes its day from the seventh alone. Nothing when the parts are
+// missing, hold anything but digits or make no calendar date of years 1 to 9999.
+std::optional<std::chrono::year_month_day> ParseDeckDate(std::string_view text);
 
 } // namespace tallowmere

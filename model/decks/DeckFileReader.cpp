@@ -3,11 +3,13 @@
 #include "AppLanguages.h"
 #include "CardInfo.h"
 #include "CardInfoList.h"
+#include "DeckFileFormat.h"
 #include "DeckList.h"
 #include "Errors.h"
 #include "IniFile.h"
 #include "TextUtil.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <fcntl.h>
@@ -68,40 +70,6 @@ std::string_view CorrectedID(std::string_view id) {
     return id;
 }
 
-// Decimal digits only: a sign or a blank in a date part makes the date invalid.
-std::optional<int> DatePart(std::string_view value, std::size_t at, std::size_t length) {
-    if (at >= value.size()) {
-        return std::nullopt;
-    }
-    const std::string_view part = value.substr(at, length);
-    int result = 0;
-    for (const char c : part) {
-        if (c < '0' || c > '9') {
-            return std::nullopt;
-        }
-        result = result * 10 + (c - '0');
-    }
-    return result;
-}
-
-// "yyyymmdd"; characters after the eighth are ignored and a seven-character value takes its
-// day from the seventh alone.
-std::optional<std::chrono::year_month_day> ParseEventDate(std::string_view value) {
-    const auto year = DatePart(value, 0, 4);
-    const auto month = DatePart(value, 4, 2);
-    const auto day = DatePart(value, 6, 2);
-    if (!year || !month || !day || *year < 1) {
-        return std::nullopt;
-    }
-    const std::chrono::year_month_day date{std::chrono::year{*year},
-                                           std::chrono::month{static_cast<unsigned>(*month)},
-                                           std::chrono::day{static_cast<unsigned>(*day)}};
-    if (!date.ok()) {
-        return std::nullopt;
-    }
-    return date;
-}
-
 // "CardID12" and the like: a deck asks for a hundred keys. The names of the usual numbers are
 // made once and kept, which also spares the lookup reading back a name written byte by byte
 // just before, a slow path of the processor.
@@ -159,6 +127,35 @@ void PrefetchCard(const TCardInfoItem* card) {
 #endif
 }
 
+// A numbered key present in a section: its number and its value.
+struct NumberedValue {
+    int index;
+    std::string_view value;
+};
+
+// Up to this limit a count's keys are looked up one by one.
+constexpr int kProbedKeys = 256;
+// Empty note lines a small file may leave out before its last line.
+constexpr std::size_t kNoteLineAllowance = std::size_t{1} << 16;
+
+// The number of a key name made of `prefix` (in any letter case) and the decimal digits a
+// lookup of prefix + number would spell: no sign, no leading zero.
+std::optional<int> KeyNumber(std::string_view name, std::string_view prefix) {
+    if (name.size() <= prefix.size() || !SameTextAscii(name.substr(0, prefix.size()), prefix)) {
+        return std::nullopt;
+    }
+    const std::string_view digits = name.substr(prefix.size());
+    if (digits.size() > 1 && digits[0] == '0') {
+        return std::nullopt;
+    }
+    int number = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
+    if (error != std::errc() || end != digits.data() + digits.size() || digits[0] == '-') {
+        return std::nullopt;
+    }
+    return number;
+}
+
 class DeckReader {
 public:
     // `found` is storage for the reader's use, kept between decks.
@@ -171,7 +168,7 @@ public:
         deck_.EventName = General("EventName");
         deck_.PlayerName = General("PlayerName");
         deck_.DeckTitle = General("DeckTitle");
-        const auto date = ParseEventDate(General("EventDate"));
+        const auto date = ParseDeckDate(General("EventDate"));
         if (!date) {
             Fail(kTextBadEventDate);
         }
@@ -299,23 +296,55 @@ private:
         }
     }
 
-    // A count the file cannot hold, since every written line takes bytes of its own, is cut to
-    // the file size: a damaged count must not make the reader loop or allocate without end.
-    int Bounded(int count) const {
-        return static_cast<int>(std::min<std::size_t>(static_cast<std::size_t>(count), fileSize_));
+    // The keys `prefix` + index of a section with an index below `limit`, in index order, with
+    // their values. A small limit is probed key by key, as a saved deck needs; a larger one is
+    // found among the names the section holds, so that a damaged count of two billion costs no
+    // more than the section's own lines.
+    const std::vector<NumberedValue>& PresentKeys(std::string_view sectionName,
+                                                  IniFile::SectionRef section,
+                                                  std::string_view prefix, int limit) {
+        present_.clear();
+        if (!section || limit <= 0) {
+            return present_;
+        }
+        if (limit <= kProbedKeys) {
+            for (int i = 0; i < limit; ++i) {
+                if (const auto value = ini_.FindValue(section, key_(prefix, i))) {
+                    present_.push_back({i, *value});
+                }
+            }
+            return present_;
+        }
+        for (const std::string& name : ini_.ReadSection(sectionName)) {
+            const auto index = KeyNumber(name, prefix);
+            if (index && *index < limit) {
+                present_.push_back({*index, Value(section, name)});
+            }
+        }
+        std::sort(present_.begin(), present_.end(),
+                  [](const NumberedValue& a, const NumberedValue& b) { return a.index < b.index; });
+        return present_;
     }
 
+    // The notes run from line 0 to the last line the section holds: a key missing below it is
+    // an empty line (hand-edited files leave empty lines out), and nothing is made up past it.
+    // A line number beyond both the file size (a saved deck spends bytes on every line) and a
+    // generous allowance for such gaps is taken as damage and ignored: it would otherwise cost
+    // memory for billions of empty lines.
     void ReadNotes() {
         deck_.Notes.clear();
         const IniFile::SectionRef notes = ini_.LookupSection("Notes");
         const int count = ParseIntOr(Value(notes, "LineCount"), 0);
-        if (count <= 0) {
+        const std::size_t reach = std::max(fileSize_, kNoteLineAllowance);
+        const int limit = static_cast<int>(
+            std::min<std::size_t>(static_cast<std::size_t>(std::max(count, 0)), reach));
+        const auto& lines = PresentKeys("Notes", notes, "Line", limit);
+        if (lines.empty()) {
             return;
         }
-        const int lines = Bounded(count);
-        deck_.Notes.reserve(static_cast<std::size_t>(lines));
-        for (int i = 0; i < lines; ++i) {
-            deck_.Notes.emplace_back(Value(notes, key_("Line", i)));
+        deck_.Notes.resize(static_cast<std::size_t>(lines.back().index) + 1);
+        for (const auto& line : lines) {
+            deck_.Notes[static_cast<std::size_t>(line.index)] = line.value;
         }
     }
 
@@ -324,16 +353,11 @@ private:
     void ReadScratchPad() {
         const IniFile::SectionRef pad = ini_.LookupSection("ScratchPad");
         const int count = ParseIntOr(Value(pad, "Count"), 0);
-        if (count <= 0) {
-            return;
-        }
-        const int entries = Bounded(count);
-        for (int i = 0; i < entries; ++i) {
-            const std::string_view id = Value(pad, key_("CardID", i));
-            if (id.empty()) {
+        for (const auto& entry : PresentKeys("ScratchPad", pad, "CardID", count)) {
+            if (entry.value.empty()) {
                 continue;
             }
-            if (TCardInfoItem* card = Find(id)) {
+            if (TCardInfoItem* card = Find(entry.value)) {
                 deck_.ScratchPad.Add({card, 0});
             }
         }
@@ -346,6 +370,7 @@ private:
     IniFile::SectionRef general_;
     NumberedKey key_;
     std::vector<TCardInfoItem*>& found_;
+    std::vector<NumberedValue> present_;
 };
 
 // The bytes of a regular file into `bytes`, or nothing for a file that is missing, is no

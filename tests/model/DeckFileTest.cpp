@@ -474,15 +474,45 @@ struct NotesCase {
     std::vector<std::string> expected;
 };
 
-TEST_F(DeckFileTest, NotesReadTheirCountOfLines) {
+// Lines "Line" + 1 .. "Line" + (n - 1) left out, as hand-edited files leave empty lines out.
+std::vector<std::string> EmptyLinesThen(std::size_t n, const std::string& last) {
+    std::vector<std::string> lines(n);
+    lines.back() = last;
+    return lines;
+}
+
+TEST_F(DeckFileTest, NotesRunToTheLastLineTheSectionHoldsBelowTheirCount) {
     const NotesCase cases[] = {
         {"no section", "", {}},
         {"no count", "[Notes]\nLine0=lost\n", {}},
         {"count not a number", "[Notes]\nLineCount=many\nLine0=lost\n", {}},
         {"negative count", "[Notes]\nLineCount=-1\nLine0=lost\n", {}},
         {"missing line", "[Notes]\nLineCount = 3\nLine0=a\nLine2=c\nLine3=lost\n", {"a", "", "c"}},
+        {"nothing made up after the last line",
+         "[Notes]\nLineCount=5\nLine0=a\nLine1=b\n",
+         {"a", "b"}},
+        {"an empty last line is a line", "[Notes]\nLineCount=3\nLine0=a\nLine2=\n", {"a", "", ""}},
+        {"no line at all", "[Notes]\nLineCount=4\n", {}},
+        {"names in any case and order", "[Notes]\nlinecount=2\nline1=b\nLINE0=a\n", {"a", "b"}},
+        {"names a lookup never spells", "[Notes]\nLineCount=3\nLine01=x\nLine-1=y\nLine+1=z\n", {}},
         {"blanks trimmed", "[Notes]\nLineCount=1\nLine0=   both ends \t\n", {"both ends"}},
         {"quotes removed", "[Notes]\nLineCount=1\nLine0=\"quoted\"\n", {"quoted"}},
+        // Counts beyond what is worth looking up key by key.
+        {"sparse long notes", "[Notes]\nLineCount=400\nLine399=last\n",
+         EmptyLinesThen(400, "last")},
+        {"long notes keep their count", "[Notes]\nLineCount=300\nLine299=kept\nLine300=lost\n",
+         EmptyLinesThen(300, "kept")},
+        {"names in any case past the probe",
+         "[Notes]\nLineCount=999\nLINE0=a\nline2=c\n",
+         {"a", "", "c"}},
+        {"largest count",
+         "[Notes]\nLineCount=2147483647\nLine0=a\nLine5=f\n",
+         {"a", "", "", "", "", "f"}},
+        // A line number no notes reach, in a small file, is damage: billions of empty lines are
+        // not made for it.
+        {"damaged line number",
+         "[Notes]\nLineCount=2147483647\nLine0=a\nLine2000000000=x\n",
+         {"a"}},
     };
     for (const auto& c : cases) {
         TDeckList deck;
@@ -491,33 +521,49 @@ TEST_F(DeckFileTest, NotesReadTheirCountOfLines) {
     }
 }
 
-// A count that no saved deck can hold must not make the reader loop or allocate without end.
-TEST_F(DeckFileTest, AHugeCountIsBoundedByTheFileSize) {
-    const std::string text = DeckText("", "", "",
-                                      "[Notes]\nLineCount=2000000000\nLine0=a\n"
-                                      "[ScratchPad]\nCount=2147483647\nCardID5=1C1\n");
+// Fewer bytes than lines: no bound taken from the file size may cut what the file holds.
+TEST_F(DeckFileTest, AHandEditedDeckSmallerThanItsCountsLosesNothing) {
+    TempDir dir;
+    const std::string path = dir.File("edited.tmd");
+    WriteBytes(path, "[General]\r\nEventDate=20050105\r\nFreePeopleCount=0\r\nShadowCount=0\r\n"
+                     "[Notes]\r\nLineCount=400\r\nLine399=last\r\n"
+                     "[ScratchPad]\r\nCount=400\r\nCardID399=1C1\r\n");
+    ASSERT_LT(std::filesystem::file_size(path), 400u);
     TDeckList deck;
-    deck.LoadFromBytes(text, Catalogue());
-    EXPECT_EQ(deck.Notes.size(), text.size());
-    EXPECT_EQ(deck.Notes[0], "a");
+    deck.LoadFromFile(path, Catalogue());
+    EXPECT_EQ(deck.Notes, EmptyLinesThen(400, "last"));
     EXPECT_EQ(IDs(deck.ScratchPad), (std::vector<std::string>{"1C1"}));
 }
 
-TEST_F(DeckFileTest, ScratchPadSkipsEntriesWithoutAKnownCard) {
-    TDeckList deck;
-    deck.LoadFromBytes(DeckText("", "", "",
-                                "[ScratchPad]\nCount=5\nCardID0=1C180\nCardID1=9Z9\nCardID2=\n"
-                                "CardID4=1R2\nCardID5=1C1\n"),
-                       Catalogue());
-    EXPECT_EQ(IDs(deck.ScratchPad), (std::vector<std::string>{"1C180", "1R2"}));
-    EXPECT_EQ(Quantities(deck.ScratchPad), (std::vector<int>{0, 0}));
+struct ScratchPadCase {
+    const char* what;
+    std::string section;
+    std::vector<std::string> expected;
+};
 
-    for (const char* count : {"", "x", "0"}) {
-        TDeckList none;
-        none.LoadFromBytes(
-            DeckText("", "", "", std::string("[ScratchPad]\nCount=") + count + "\nCardID0=1C1\n"),
-            Catalogue());
-        EXPECT_EQ(none.ScratchPad.Count(), 0) << count;
+// The scratch pad is a memo: entries without a known card are left out, the others kept in
+// the order of their numbers.
+TEST_F(DeckFileTest, ScratchPadReadsTheEntriesPresentBelowItsCount) {
+    const ScratchPadCase cases[] = {
+        {"unknown, empty and missing IDs left out",
+         "[ScratchPad]\nCount=5\nCardID0=1C180\nCardID1=9Z9\nCardID2=\nCardID4=1R2\nCardID5=1C1\n",
+         {"1C180", "1R2"}},
+        {"missing count", "[ScratchPad]\nCount=\nCardID0=1C1\n", {}},
+        {"count not a number", "[ScratchPad]\nCount=x\nCardID0=1C1\n", {}},
+        {"zero count", "[ScratchPad]\nCount=0\nCardID0=1C1\n", {}},
+        {"number order, not file order",
+         "[ScratchPad]\nCount=3\nCardID2=1R2\ncardid0=1C1\n",
+         {"1C1", "1R2"}},
+        {"sparse long pad", "[ScratchPad]\nCount=400\nCardID399=1C1\nCardID400=1R2\n", {"1C1"}},
+        {"largest count",
+         "[ScratchPad]\nCount=2147483647\nCardID2000000000=1R2\nCardID5=1C1\nCardID05=1R89\n",
+         {"1C1", "1R2"}},
+    };
+    for (const auto& c : cases) {
+        TDeckList deck;
+        deck.LoadFromBytes(DeckText("", "", "", c.section), Catalogue());
+        EXPECT_EQ(IDs(deck.ScratchPad), c.expected) << c.what;
+        EXPECT_EQ(Quantities(deck.ScratchPad), std::vector<int>(c.expected.size(), 0)) << c.what;
     }
 }
 

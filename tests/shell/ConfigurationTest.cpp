@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
+#include <optional>
 #include <set>
 #include <tuple>
 
@@ -240,24 +241,33 @@ TEST_F(ConfigurationTest, NamesAndLanguagesReadIgnoringCase) {
     EXPECT_EQ(config_.CardLanguage, 0);
 }
 
-TEST_F(ConfigurationTest, DateNeedsEightDigitsOfAValidDate) {
-    const std::pair<const char*, year_month_day> valid[] = {
+// The default date is a new deck's event date, and reads by the deck file's rule.
+TEST_F(ConfigurationTest, DateReadsAsADecksEventDateOrIsToday) {
+    const std::pair<const char*, std::optional<year_month_day>> cases[] = {
         {"20070105", 2007y / January / 5d},
         {"19991231", 1999y / December / 31d},
         {"20080229", 2008y / February / 29d},
         {"00010101", 1y / January / 1d},
+        {"200701059", 2007y / January / 5d}, // characters after the eighth are ignored
+        {"20070105 morning", 2007y / January / 5d},
+        {"2007015", 2007y / January / 5d},   // seven characters: the day is the seventh
+        {" 2007015 ", 2007y / January / 5d}, // blanks around a value are not part of it
+        {"20071305", std::nullopt},
+        {"20070230", std::nullopt},
+        {"20070100", std::nullopt},
+        {"2007010", std::nullopt},
+        {"00000105", std::nullopt},
+        {"200701", std::nullopt},
+        {"2007-1-5", std::nullopt},
+        {"2007010a", std::nullopt},
+        {"2007+105", std::nullopt},
+        {"", std::nullopt},
     };
-    for (const auto& [text, date] : valid) {
-        SCOPED_TRACE(text);
-        Load(std::string("[DefaultValues]\nDate=") + text + "\n");
-        EXPECT_EQ(config_.Date, date);
-    }
-    for (const char* text : {"20071305", "20070230", "20070100", "00000105", "2007015", "200701050",
-                             "2007-1-5", "2007010a", "", " 2007010"}) {
+    for (const auto& [text, date] : cases) {
         SCOPED_TRACE(text);
         config_.Date = 1990y / May / 1d;
         Load(std::string("[DefaultValues]\nDate=") + text + "\n");
-        EXPECT_EQ(config_.Date, Today());
+        EXPECT_EQ(config_.Date, date.value_or(Today()));
     }
     EXPECT_EQ(FormatDate(7y / March / 9d), "00070309");
 }
