@@ -76,21 +76,6 @@ bool IsDeckFileName(std::string_view name) {
            SameTextAscii(name.substr(name.size() - kDeckExtension.size()), kDeckExtension);
 }
 
-bool DeckNameLess(std::string_view a, std::string_view b) {
-    const auto n = std::min(a.size(), b.size());
-    for (std::size_t i = 0; i < n; ++i) {
-        const auto ca = static_cast<unsigned char>(UpperAscii(a[i]));
-        const auto cb = static_cast<unsigned char>(UpperAscii(b[i]));
-        if (ca != cb) {
-            return ca < cb;
-        }
-    }
-    if (a.size() != b.size()) {
-        return a.size() < b.size();
-    }
-    return a < b;
-}
-
 TDeckFolderNode ScanDeckFolder(const std::string& folder) {
     TDeckFolderNode root;
     root.IsFolder = true;

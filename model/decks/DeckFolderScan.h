@@ -1,6 +1,8 @@
 // The folders and deck files under a base folder, as the deck report shows and walks them.
 #pragma once
 
+#include "FileNameOrder.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,14 +20,11 @@ struct TDeckFolderNode {
 // True for a name whose extension is ".tmd" in any letter case.
 bool IsDeckFileName(std::string_view name);
 
-// Orders names as the file system lists them: ignoring letter case (ASCII upper case, as the
-// system's case table compares), then byte for byte so that the order is total.
-bool DeckNameLess(std::string_view a, std::string_view b);
-
 // Reads the tree under `folder` (a trailing '/' is added when missing). Each folder holds its
-// sub-folders, then its deck files (regular files only), each group by DeckNameLess; folders
-// without deck files are kept. A folder that cannot be read has no children. A folder that
-// leads back to one of its own ancestors (a symbolic link loop) is listed but not entered.
+// sub-folders, then its deck files (regular files only), each group by DeckNameLess
+// (FileNameOrder.h); folders without deck files are kept. A folder that cannot be read has no
+// children. A folder that leads back to one of its own ancestors (a symbolic link loop) is listed
+// but not entered.
 TDeckFolderNode ScanDeckFolder(const std::string& folder);
 
 // Every deck file of a scanned tree, each node before its children, children in order.
