@@ -27,7 +27,8 @@ constexpr const char* kUsage =
     "\n"
     "A folder stands for the .tmd files under it in Quorrel's tree order: those of\n"
     "its sub-folders first (sorted by name, ignoring case), then its own files.\n"
-    "A file is taken as given.\n"
+    "A file is taken as given. Paths are made absolute, as the report names them.\n"
+    "When no deck file is found, nothing is written and tmtool exits 1.\n"
     "\n"
     "Options:\n"
     "  --lang fr|en          language of the listings (default en)\n"
@@ -38,14 +39,27 @@ constexpr const char* kUsage =
 
 constexpr int kTextCatalogueIncorrect = 385;
 
+// The path as the window holds it: absolute (from the working folder) and without "." parts,
+// ".." parts or doubled separators, so that the report names a deck the way Quorrel's does. A
+// folder keeps its trailing separator.
+std::string CleanPath(const std::string& argument) {
+    std::error_code ec;
+    const std::filesystem::path absolute = std::filesystem::absolute(argument, ec);
+    if (ec || absolute.empty()) {
+        return argument;
+    }
+    return absolute.lexically_normal().string();
+}
+
 std::vector<std::string> ExpandPaths(const std::vector<std::string>& arguments) {
     std::vector<std::string> paths;
     for (const auto& argument : arguments) {
+        const std::string path = CleanPath(argument);
         std::error_code ec;
-        if (std::filesystem::is_directory(argument, ec)) {
-            CollectDeckFiles(ScanDeckFolder(argument), paths);
+        if (std::filesystem::is_directory(path, ec)) {
+            CollectDeckFiles(ScanDeckFolder(path), paths);
         } else {
-            paths.push_back(argument);
+            paths.push_back(path);
         }
     }
     return paths;
@@ -96,6 +110,11 @@ int RunReportCommand(ToolContext& ctx) {
     }
 
     const auto paths = ExpandPaths(args.Positional());
+    if (paths.empty()) {
+        // As Quorrel refuses a report of no deck: the message, and no file.
+        ctx.err << "tmtool report: " << kReportNothingChosen << "\n";
+        return kExitFailure;
+    }
     std::vector<std::string> lines;
     std::vector<std::string> failed;
     TDeckList deck;
@@ -113,9 +132,6 @@ int RunReportCommand(ToolContext& ctx) {
     // The report itself records each failure; the terminal hears of it too.
     for (const auto& path : failed) {
         ctx.err << "tmtool report: " << kReportLoadError << path << "\n";
-    }
-    if (paths.empty()) {
-        ctx.err << "tmtool report: no deck file found\n";
     }
     return kExitOk;
 }

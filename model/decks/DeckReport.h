@@ -15,6 +15,10 @@ class TDeckList;
 
 // Starts the block of a deck file that did not load; the path follows.
 inline constexpr const char* kReportLoadError = "Error loading : ";
+// Refuses a report of no deck file at all; no report is written then. Quorrel's own text, which
+// exists in English only.
+inline constexpr const char* kReportNothingChosen =
+    "You must select one or more files to continue !";
 
 // Appends one deck's block: an empty line, the tab-separated listing, an empty line and the
 // form-feed line. A deck that fails to load (or to list), whatever the error, gives an empty
