@@ -115,4 +115,12 @@ void LoadCustomFormat(TCardInfoList& catalogue, const std::string& fileName,
     }
 }
 
+void LoadCustomFormatFromBytes(TCardInfoList& catalogue, std::string_view bytes,
+                               TCustomFormatState& state) {
+    ResetCustomFormat(catalogue, state);
+    for (const std::string& line : SplitLines(bytes)) {
+        ApplyLine(catalogue, state, line);
+    }
+}
+
 } // namespace tallowmere

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tallowmere {
@@ -25,5 +26,9 @@ void ResetCustomFormat(TCardInfoList& catalogue, TCustomFormatState& state);
 // part. Throws TmError when the file cannot be read; the state then keeps what was reset.
 void LoadCustomFormat(TCardInfoList& catalogue, const std::string& fileName,
                       TCustomFormatState& state, IProgress* progress = nullptr);
+
+// The same from the file's bytes, without progress; never throws TmError.
+void LoadCustomFormatFromBytes(TCardInfoList& catalogue, std::string_view bytes,
+                               TCustomFormatState& state);
 
 } // namespace tallowmere

@@ -89,6 +89,10 @@ TEST_F(CustomFormatFile, AllowanceLines) {
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Load(c.text), c.allowances) << c.text;
+        // The bytes loader (the fuzz target's) reads the same way.
+        LoadCustomFormatFromBytes(*catalogue_, "Sets\t9", state_);
+        LoadCustomFormatFromBytes(*catalogue_, c.text, state_);
+        EXPECT_EQ(Allowances(), c.allowances) << c.text;
     }
 }
 
