@@ -23,7 +23,8 @@ const std::vector<TextPair>& Table() {
         std::vector<TextPair> texts;
         texts.reserve(kInterfaceTextCount + 1);
         texts.emplace_back();
-        for (const auto part : {detail::InterfaceTextsPart1(), detail::InterfaceTextsPart2()}) {
+        for (const auto part : {detail::InterfaceTextsPart1(), detail::InterfaceTextsPart2(),
+                                 detail::InterfaceTextsPart3()}) {
             for (const detail::InterfaceTextSource& source : part) {
                 assert(source.number == static_cast<int>(texts.size()));
                 texts.push_back({W(source.french), W(source.english)});

@@ -1,4 +1,4 @@
-// The interface text table: 399 numbered pairs of French and English texts (Windows-1252),
+// The interface text table: numbered pairs of French and English texts (Windows-1252),
 // and the program-wide interface language.
 #pragma once
 
@@ -7,11 +7,12 @@
 
 namespace tallowmere {
 
-inline constexpr int kInterfaceTextCount = 399;
+// 399 texts of the first table, then the texts added since, always after the last entry.
+inline constexpr int kInterfaceTextCount = 400;
 inline constexpr int kLanguageFrench = 0;
 inline constexpr int kLanguageEnglish = 1;
 
-// Entry n (1..399) in the current interface language.
+// Entry n (1..kInterfaceTextCount) in the current interface language.
 const std::string& GUIText(int n);
 // Entry n in the language the flag names (true: French).
 const std::string& LanguageText(int n, bool french);

@@ -13,8 +13,9 @@ struct InterfaceTextSource {
     std::string_view english;
 };
 
-// Entries 1..200 and 201..399, in number order.
+// Entries 1..200, 201..399 and the texts added after the first table, in number order.
 std::span<const InterfaceTextSource> InterfaceTextsPart1();
 std::span<const InterfaceTextSource> InterfaceTextsPart2();
+std::span<const InterfaceTextSource> InterfaceTextsPart3();
 
 } // namespace tallowmere::detail

@@ -1,7 +1,10 @@
 #include "DeckList.h"
 
+#include "AppLanguages.h"
 #include "CardInfo.h"
+#include "Codec.h"
 #include "Errors.h"
+#include "FileIO.h"
 
 #include <algorithm>
 #include <ctime>
@@ -137,6 +140,11 @@ void TDeckList::AddToScratchPad(TCardInfoItem* card, bool french) {
     }
     ScratchPad.Add({card, 0});
     ScratchPad.SortForScratchPad(french);
+}
+
+void RequireDeckFile(const std::string& path) {
+    if (!FileExists(path))
+        throw TmError(GUIText(400) + Utf8ToCp1252(path));
 }
 
 } // namespace tallowmere

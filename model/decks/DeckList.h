@@ -135,6 +135,10 @@ private:
     TCardInfoItem* adventure_[kSiteSlotCount + 1] = {};
 };
 
+// Throws TmError "File not found : " and the path (interface language) when no file is there:
+// the reader itself takes a missing file for one with no keys, which says nothing useful.
+void RequireDeckFile(const std::string& path);
+
 // Today in the local time zone.
 std::chrono::year_month_day Today();
 

@@ -19,7 +19,8 @@ protected:
 
 std::vector<detail::InterfaceTextSource> AllSources() {
     std::vector<detail::InterfaceTextSource> all;
-    for (const auto part : {detail::InterfaceTextsPart1(), detail::InterfaceTextsPart2()}) {
+    for (const auto part : {detail::InterfaceTextsPart1(), detail::InterfaceTextsPart2(),
+                            detail::InterfaceTextsPart3()}) {
         all.insert(all.end(), part.begin(), part.end());
     }
     return all;

@@ -1,0 +1,328 @@
+#include "MainWindow.h"
+
+#include "AppLanguages.h"
+#include "CardInfoList.h"
+#include "Configuration.h"
+#include "DeckFileCommands.h"
+#include "DrawDeckPage.h"
+#include "EditorActions.h"
+#include "EditorStatusBar.h"
+#include "FilterMenus.h"
+#include "GeneralPage.h"
+#include "ModelText.h"
+#include "ProgramVersion.h"
+#include "SortOrders.h"
+#include "ToolWindowSet.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QButtonGroup>
+#include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QStackedWidget>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace tallowmere {
+
+TfmMain::TfmMain(TdmConfiguration& config, QWidget* parent)
+    : QMainWindow(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                              Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+      config_(config), context_{config, *config.CardList, document_, language_, filters_} {
+    setObjectName("fmMain");
+    setMinimumSize(800, 600);
+    setAcceptDrops(true);
+    language_.SetCardFrench(config_.CardLanguage == kLanguageFrench);
+
+    actions_ = new TEditorActions(this, document_.UndoStack());
+    fileCommands_ = new TDeckFileCommands(this, config_, document_);
+    fileCommands_->BeforeFileDialog = [this] { MoveFocusFromGrids(); };
+    menus_ = new TFilterMenus(this, config_, filters_.Menus);
+    toolWindows_ = new TToolWindowSet(config_, this);
+
+    auto* central = new QWidget(this);
+    auto* column = new QVBoxLayout(central);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(BuildToolbar());
+    column->addWidget(BuildPageBar());
+    column->addWidget(BuildViewBar());
+    pages_ = new QStackedWidget(central);
+    general_ = new TGeneralPage(context_, pages_);
+    general_->setObjectName("PAMainGeneral");
+    freePeoples_ = new TDrawDeckPage(context_, TDeckSide::FreePeoples, pages_);
+    freePeoples_->setObjectName("PAMainFreePeople");
+    shadow_ = new TDrawDeckPage(context_, TDeckSide::Shadow, pages_);
+    shadow_->setObjectName("PAMainShadow");
+    pages_->addWidget(general_);
+    pages_->addWidget(freePeoples_);
+    pages_->addWidget(shadow_);
+    column->addWidget(pages_, 1);
+    setCentralWidget(central);
+    status_ = new TEditorStatusBar(this);
+    setStatusBar(status_);
+
+    connect(pageButtons_, &QButtonGroup::idClicked, this, [this](int id) { ShowPage(static_cast<TEditorPage>(id)); });
+    connect(guiVF_, &QToolButton::clicked, this, [this] { SwitchInterfaceLanguage(kLanguageFrench); });
+    connect(guiVO_, &QToolButton::clicked, this, [this] { SwitchInterfaceLanguage(kLanguageEnglish); });
+    connect(titleVF_, &QToolButton::clicked, this, [this] { SwitchCardLanguage(true); });
+    connect(titleVO_, &QToolButton::clicked, this, [this] { SwitchCardLanguage(false); });
+    connect(menus_, &TFilterMenus::FiltersChanged, this, &TfmMain::RefreshDrawDeckSources);
+    connect(menus_, &TFilterMenus::SortOrderChanged, this, &TfmMain::RefreshCardLists);
+
+    connect(actions_->Get(TEditorAction::New), &QAction::triggered, fileCommands_, &TDeckFileCommands::New);
+    connect(actions_->Get(TEditorAction::Open), &QAction::triggered, fileCommands_, &TDeckFileCommands::Open);
+    connect(actions_->Get(TEditorAction::Save), &QAction::triggered, fileCommands_, &TDeckFileCommands::Save);
+    connect(actions_->Get(TEditorAction::SaveAs), &QAction::triggered, fileCommands_, &TDeckFileCommands::SaveAs);
+    connect(actions_->Get(TEditorAction::Exit), &QAction::triggered, this, &QWidget::close);
+
+    // The pages tell what to show; the card display, when there is one, shows it.
+    for (TDrawDeckPage* page : {freePeoples_, shadow_}) {
+        connect(page, &TDrawDeckPage::CardShown, this, [this](const TCardInfoItem* card) {
+            if (cardDisplay_)
+                cardDisplay_->ShowCard(card);
+        });
+        connect(page, &TDrawDeckPage::CardCleared, this, &TfmMain::ClearCardDisplay);
+        connect(page, &TDrawDeckPage::ScratchPadRequested, this,
+                [this](TCardInfoItem* card) { document_.AddToScratchPad(card, language_.CardFrench()); });
+    }
+    connect(general_, &TGeneralPage::CardShown, this, [this](const TCardInfoItem* card) {
+        if (cardDisplay_)
+            cardDisplay_->ShowCard(card);
+    });
+    connect(general_, &TGeneralPage::SiteShown, this, [this](const TCardInfoItem* site) {
+        if (cardDisplay_)
+            cardDisplay_->ShowSite(site);
+    });
+    connect(general_, &TGeneralPage::CardCleared, this, &TfmMain::ClearCardDisplay);
+
+    WireDocument();
+    WireShortcuts();
+    ApplyLanguage();
+    UpdateStatusBar();
+}
+
+TfmMain::~TfmMain() = default;
+
+void TfmMain::WireDocument() {
+    connect(&document_, &TDeckDocument::ModifiedChanged, this, &TfmMain::UpdateStatusBar);
+    connect(&document_, &TDeckDocument::FileNameChanged, this, &TfmMain::UpdateStatusBar);
+    connect(&document_, &TDeckDocument::DrawDeckChanged, this, [this](TDeckSide side, int) {
+        UpdateStatistics(side == TDeckSide::FreePeoples, side == TDeckSide::Shadow);
+    });
+    connect(&document_, &TDeckDocument::RingBearerChanged, this, [this] { UpdateStatistics(true, false); });
+    connect(&document_, &TDeckDocument::DeckReset, this, [this] { UpdateStatistics(true, true); });
+}
+
+void TfmMain::WireShortcuts() {
+    const TEditorPage pages[] = {TEditorPage::General, TEditorPage::FreePeoples, TEditorPage::Shadow};
+    for (int i = 0; i < 3; ++i) {
+        auto* action = new QAction(this);
+        action->setObjectName(QStringLiteral("ACTPage%1").arg(i + 1));
+        action->setShortcut(QKeySequence(QStringLiteral("Ctrl+%1").arg(i + 1)));
+        connect(action, &QAction::triggered, this, [this, page = pages[i]] { ShowPage(page); });
+        addAction(action);
+    }
+    auto* find = new QAction(this);
+    find->setObjectName("ACTFind");
+    find->setShortcut(QKeySequence::Find);
+    connect(find, &QAction::triggered, this, &TfmMain::FocusTitleFilter);
+    addAction(find);
+}
+
+// --- Pages -----------------------------------------------------------------------------------
+
+TEditorPage TfmMain::CurrentPage() const { return static_cast<TEditorPage>(pages_->currentIndex()); }
+
+void TfmMain::ShowPage(TEditorPage page) {
+    ClearCardDisplay();
+    pageButtons_->button(static_cast<int>(page))->setChecked(true);
+    pages_->setCurrentIndex(static_cast<int>(page));
+    const bool drawDeck = page != TEditorPage::General;
+    blockFilter_->setVisible(drawDeck);
+    excludeFilter_->setVisible(drawDeck);
+    if (advancedFilters_)
+        advancedFilters_->ShowPage(page == TEditorPage::FreePeoples ? TFilterPage::FreePeoples
+                                   : page == TEditorPage::Shadow    ? TFilterPage::Shadow
+                                                                    : TFilterPage::Sites);
+    if (page == TEditorPage::General)
+        general_->FocusEventInput();
+    else
+        DrawDeckPage(page == TEditorPage::FreePeoples ? TDeckSide::FreePeoples : TDeckSide::Shadow).FocusTitleFilter();
+}
+
+void TfmMain::FocusTitleFilter() {
+    switch (CurrentPage()) {
+    case TEditorPage::FreePeoples: freePeoples_->FocusTitleFilter(); break;
+    case TEditorPage::Shadow: shadow_->FocusTitleFilter(); break;
+    case TEditorPage::General: general_->FocusEventInput(); break;
+    }
+}
+
+void TfmMain::MoveFocusFromGrids() {
+    if (CurrentPage() == TEditorPage::FreePeoples)
+        freePeoples_->MoveFocusFromGrids();
+    else if (CurrentPage() == TEditorPage::Shadow)
+        shadow_->MoveFocusFromGrids();
+}
+
+void TfmMain::RefreshCardLists() {
+    SortCatalogue(*config_.CardList, config_.SourceListOrder, language_.CardFrench());
+    general_->RefreshChoosers();
+    general_->RebuildSiteList();
+    freePeoples_->RebuildSource();
+    shadow_->RebuildSource();
+}
+
+void TfmMain::RefreshDrawDeckSources() {
+    freePeoples_->RefreshSource();
+    shadow_->RefreshSource();
+}
+
+void TfmMain::SetDrawDeckQuantity(TDeckSide side, TCardInfoItem* card, int quantity) {
+    ShowPage(side == TDeckSide::FreePeoples ? TEditorPage::FreePeoples : TEditorPage::Shadow);
+    DrawDeckPage(side).SetQuantityFromOutside(card, quantity);
+}
+
+void TfmMain::OpenDeckFile(const std::string& path) { fileCommands_->OpenFile(path); }
+
+// --- Languages -------------------------------------------------------------------------------
+
+void TfmMain::ApplyLanguage() {
+    setWindowTitle(QStringLiteral("Tallowmere ") + QString::fromStdString(GetProgramVersion(3)) +
+                   QStringLiteral(" - by Vellacort"));
+    actions_->ApplyLanguage();
+    toolWindows_->ApplyLanguage();
+    menus_->ApplyLanguage();
+    const int pageEntries[] = {18, 19, 20};
+    for (int i = 0; i < 3; ++i) {
+        QAbstractButton* button = pageButtons_->button(i);
+        button->setText(FromModel(GUIText(pageEntries[i])));
+        button->setAccessibleName(button->text());
+    }
+    cardsLabel_->setText(FromModel(GUIText(17)));
+    blockFilter_->setText(FromModel(GUIText(40)));
+    excludeFilter_->setText(FromModel(GUIText(41)));
+    sortOrder_->setText(FromModel(GUIText(272)));
+    for (QToolButton* button : {blockFilter_, excludeFilter_, sortOrder_})
+        button->setAccessibleName(button->text());
+    const QString cards = cardsLabel_->text();
+    titleVF_->setAccessibleName(cards + QStringLiteral(" Français"));
+    titleVO_->setAccessibleName(cards + QStringLiteral(" English"));
+    guiVF_->setAccessibleName(QStringLiteral("Interface : Français"));
+    guiVO_->setAccessibleName(QStringLiteral("Interface : English"));
+    for (QToolButton* button : {titleVF_, titleVO_, guiVF_, guiVO_})
+        button->setToolTip(button->accessibleName());
+    openRecent_->setAccessibleName(FromModel(GUIText(366)));
+    openRecent_->setToolTip(openRecent_->accessibleName());
+    fileCommands_->RecentFiles().RebuildMenu();
+    UpdateStatusBar();
+}
+
+void TfmMain::SwitchInterfaceLanguage(int language) {
+    ClearCardDisplay();
+    language_.SetInterface(language);
+    config_.CardLanguage = language_.CardFrench() ? kLanguageFrench : kLanguageEnglish;
+    try {
+        config_.SaveLanguages();
+    } catch (const std::exception&) {
+        // The languages are written again at close.
+    }
+    ApplyLanguage();
+}
+
+void TfmMain::SwitchCardLanguage(bool french) {
+    ClearCardDisplay();
+    config_.CardLanguage = french ? kLanguageFrench : kLanguageEnglish;
+    try {
+        config_.SaveLanguages();
+    } catch (const std::exception&) {
+        // Whether or not the write succeeded, the lists follow the new language.
+    }
+    language_.SetCardFrench(french);
+    RefreshCardLists();
+}
+
+// --- Views of the deck -----------------------------------------------------------------------
+
+void TfmMain::UpdateStatusBar() {
+    status_->Update(document_.IsModified(), FromNativePath(document_.FileName()));
+}
+
+void TfmMain::SetStatistics(IStatisticsView* view) {
+    statistics_ = view;
+    UpdateStatistics(true, true);
+}
+
+void TfmMain::UpdateStatistics(bool freePeoples, bool shadow) {
+    if (!statistics_)
+        return;
+    if (freePeoples)
+        statistics_->UpdateFreePeoples(document_.Deck());
+    if (shadow)
+        statistics_->UpdateShadow(document_.Deck());
+}
+
+void TfmMain::ClearCardDisplay() {
+    if (cardDisplay_)
+        cardDisplay_->ClearCard();
+}
+
+// --- Window events ---------------------------------------------------------------------------
+
+void TfmMain::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (!shown_) {
+        shown_ = true;
+        FirstShow();
+        emit Started();
+    }
+}
+
+void TfmMain::closeEvent(QCloseEvent* event) {
+    if (!fileCommands_->QuerySaveChanges()) {
+        event->ignore();
+        return;
+    }
+    StoreSettings();
+    event->accept();
+    // The tool windows go with the main window.
+    for (int i = 0; i < kToolWindowCount; ++i)
+        if (QWidget* window = toolWindows_->Window(static_cast<TToolWindow>(i)))
+            window->hide();
+}
+
+namespace {
+
+std::vector<std::string> DroppedDecks(const QMimeData* data) {
+    std::vector<std::string> decks;
+    if (!data->hasUrls())
+        return decks;
+    for (const QUrl& url : data->urls())
+        if (url.isLocalFile() && url.toLocalFile().endsWith(QStringLiteral(".tmd"), Qt::CaseInsensitive))
+            decks.push_back(ToNativePath(url.toLocalFile()));
+    return decks;
+}
+
+} // namespace
+
+void TfmMain::dragEnterEvent(QDragEnterEvent* event) {
+    if (DroppedDecks(event->mimeData()).size() == 1)
+        event->acceptProposedAction();
+}
+
+void TfmMain::dropEvent(QDropEvent* event) {
+    const auto decks = DroppedDecks(event->mimeData());
+    if (decks.size() != 1)
+        return;
+    event->acceptProposedAction();
+    // The question box must not run inside the drop: the drag source is still waiting.
+    QTimer::singleShot(0, this, [this, path = decks.front()] { OpenDeckFile(path); });
+}
+
+} // namespace tallowmere
