@@ -1,0 +1,30 @@
+// The grid of the nine site slots: fixed columns and rows, no scroll bars, the rows labelled
+// "Site 1" to "Site 9" by the vertical header, whole rows selected. It is exactly as large as its
+// cells, and the Delete key asks for the current slot to be cleared.
+#pragma once
+
+#include <QTableView>
+
+namespace tallowmere {
+
+class TSiteSlotsView : public QTableView {
+    Q_OBJECT
+public:
+    explicit TSiteSlotsView(QWidget* parent = nullptr);
+
+    // Column widths and header sizes; call after the model is set.
+    void SetUpColumns();
+    // The current slot, 1..9, or 0.
+    int CurrentSlot() const;
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+signals:
+    void DeletePressed(int slot);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+};
+
+} // namespace tallowmere
