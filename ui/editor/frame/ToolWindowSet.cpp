@@ -69,7 +69,7 @@ TToolWindowSet::TToolWindowSet(TdmConfiguration& config, QWidget* mainWindow) : 
         toggle->setObjectName(kToggles[i].name);
         toggle->setCheckable(true);
         toggle->setAutoRaise(true);
-        toggle->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+        toggle->setToolButtonStyle(Qt::ToolButtonTextOnly);
         toggle->setIcon(ToolbarIcon(kToggles[i].glyph));
         toggle->setEnabled(false);
         const auto kind = static_cast<TToolWindow>(i);
