@@ -16,6 +16,7 @@
 #include <QButtonGroup>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListView>
@@ -68,6 +69,8 @@ TAdventureDeckBox::TAdventureDeckBox(TEditorContext& context, QWidget* parent)
 
     slotGrid_ = new TSiteSlotsView(this);
     slotGrid_->setObjectName("SGSites");
+    // The row labels "Site 1" to "Site 9" are the grid's row headers.
+    slotGrid_->verticalHeader()->setObjectName("PASites");
     slotModel_ = new TSiteSlotsModel(context_.Document, context_.Language, this);
     slotGrid_->setModel(slotModel_);
     auto* slotDelegate = new TSiteSlotsDelegate(*slotModel_, context_.Language, this);
