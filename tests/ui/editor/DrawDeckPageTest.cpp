@@ -430,14 +430,27 @@ void DrawDeckPageTest::bothLanguagesSwitchLive() {
 
 void DrawDeckPageTest::upperBandKeepsItsHeightAndLeavesRoomBelow() {
     PageFixture p;
+    auto* upper = p.Child<QWidget>("PAFPTop");
+    auto* lower = p.Child<QWidget>("PAFPSelectedList");
+    QCOMPARE(upper->height(), 220);
     QCOMPARE(p.page->TopBandHeight(), 220);
     p.page->SetTopBandHeight(300);
+    QCOMPARE(upper->height(), 300);
+    p.page->resize(800, 700); // the selected cards take what the window gains
+    QTRY_COMPARE(lower->height(), 700 - 300 - 4);
     QCOMPARE(p.page->TopBandHeight(), 300);
-    p.page->resize(800, 700);
-    QTRY_COMPARE(p.page->TopBandHeight(), 300);
-    p.page->resize(800, 320);
-    QTRY_VERIFY(p.Child<QWidget>("PAFPSelectedList")->height() >= 30);
-    QVERIFY(p.page->TopBandHeight() < 300);
+    p.page->resize(800, 280); // the upper band gives way so that 30 pixels remain below
+    QTRY_COMPARE(lower->height(), 30);
+    QCOMPARE(p.page->TopBandHeight(), upper->height());
+    QVERIFY(upper->height() < 300);
+
+    // Asked for before the page is shown (the window restoring its settings).
+    PageFixture hidden;
+    hidden.page->hide();
+    hidden.page->SetTopBandHeight(190);
+    QCOMPARE(hidden.page->TopBandHeight(), 190);
+    hidden.page->show();
+    QCOMPARE(hidden.Child<QWidget>("PAFPTop")->height(), 190);
 }
 
 QTEST_MAIN(DrawDeckPageTest)

@@ -106,7 +106,9 @@ void TCardGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
     } else if (kind_ == TCardGridKind::Selected && column == kSelectedQuantity) {
         PaintSelectedQuantity(*painter, cell, text);
     } else {
-        PaintText(*painter, textArea, text, Qt::AlignLeft);
+        // Left-aligned text may use the right inset: a collector number such as "11R164" then
+        // fits its narrow column whole.
+        PaintText(*painter, textArea.adjusted(0, 0, 2, 0), text, Qt::AlignLeft);
     }
     painter->restore();
 }

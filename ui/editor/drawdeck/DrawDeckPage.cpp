@@ -366,20 +366,21 @@ int TDrawDeckPage::TopBandHeight() const {
 void TDrawDeckPage::SetTopBandHeight(int height) {
     topBandHeight_ = std::max(0, height);
     topBandApplied_ = false;
-    ApplyTopBandHeight();
+    if (isVisible())
+        ApplyTopBandHeight();
 }
 
+// The splitter only knows its height once the page is laid out; until then the height asked
+// for is kept. Later resizes keep the upper band (stretch 0) while the lower band has room.
 void TDrawDeckPage::ApplyTopBandHeight() {
-    const int available = splitter_->height() - kSplitterHandle;
-    if (!isVisible() || available <= 0)
-        return;
-    const int upper = std::max(0, std::min(topBandHeight_, available - kMinimumLowerBand));
+    const int available = splitter_->height() - splitter_->handleWidth();
+    const int upper = std::clamp(topBandHeight_, 0, std::max(0, available - kMinimumLowerBand));
     splitter_->setSizes({upper, available - upper});
     topBandApplied_ = true;
 }
 
-void TDrawDeckPage::resizeEvent(QResizeEvent* event) {
-    QWidget::resizeEvent(event);
+void TDrawDeckPage::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
     if (!topBandApplied_)
         ApplyTopBandHeight();
 }

@@ -69,7 +69,7 @@ signals:
     void ScratchPadRequested(tallowmere::TCardInfoItem* card);
 
 protected:
-    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void BuildLayout();

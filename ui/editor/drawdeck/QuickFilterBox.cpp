@@ -16,7 +16,6 @@
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
 #include <QToolButton>
-#include <cmath>
 
 namespace tallowmere {
 
@@ -37,16 +36,16 @@ public:
     QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
         return scaledPixmap(size, mode, state, 1.0);
     }
+    // `size` is in device pixels already; the picture is painted at `scale` inside it.
     QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state,
                          qreal scale) override {
-        QImage image(static_cast<int>(std::ceil(size.width() * scale)),
-                     static_cast<int>(std::ceil(size.height() * scale)),
-                     QImage::Format_ARGB32_Premultiplied);
+        QImage image(size, QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::transparent);
         image.setDevicePixelRatio(scale);
         {
             QPainter painter(&image);
-            paint(&painter, QRect(QPoint(0, 0), size), mode, state);
+            const QSize logical(qRound(size.width() / scale), qRound(size.height() / scale));
+            paint(&painter, QRect(QPoint(0, 0), logical), mode, state);
         }
         return QPixmap::fromImage(std::move(image));
     }
@@ -250,6 +249,11 @@ void TQuickFilterBox::ApplyLanguage() {
     for (std::size_t i = 0; i < typeButtons_.size(); ++i) {
         typeButtons_[i]->setText(Text(info.Types[i].Caption));
         typeButtons_[i]->setAccessibleName(Text(info.Types[i].Caption));
+        // The captions are cut short; the tip and the description name the type in full.
+        const std::vector<TCardType> types = TypeButtonTypes(info.Types[i].Button).Values();
+        const QString full = types.empty() ? QString() : FromModel(CardTypeName(types[0], french));
+        typeButtons_[i]->setToolTip(full);
+        typeButtons_[i]->setAccessibleDescription(full);
     }
 }
 
