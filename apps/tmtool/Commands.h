@@ -13,16 +13,12 @@ int RunCardCommand(ToolContext& ctx);   // tmtool card
 int RunMarkupCommand(ToolContext& ctx); // tmtool markup
 int RunConfigCommand(ToolContext& ctx); // tmtool config show
 
-int RunDeckCommand(ToolContext& ctx); // show, export, normalize, filename, check,
-                                      // import-text, search, stats
+int RunDeckCommand(ToolContext& ctx); // show, export, normalize, filename, check, stats
 int RunDeckShow(ToolContext& ctx);
 int RunDeckExport(ToolContext& ctx);
 int RunDeckNormalize(ToolContext& ctx);
 int RunDeckFilename(ToolContext& ctx);
 int RunDeckCheck(ToolContext& ctx);
-int RunDeckImportText(ToolContext& ctx);
-int RunDeckSearch(ToolContext& ctx);
-int RunDeckPrint(ToolContext& ctx); // builds with the GUI only (TALLOWMERE_TOOL_PRINT)
 int RunDeckStats(ToolContext& ctx);
 
 int RunReportCommand(ToolContext& ctx); // tmtool report
