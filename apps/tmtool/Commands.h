@@ -19,6 +19,8 @@ int RunDeckExport(ToolContext& ctx);
 int RunDeckNormalize(ToolContext& ctx);
 int RunDeckFilename(ToolContext& ctx);
 int RunDeckCheck(ToolContext& ctx);
+int RunDeckImportText(ToolContext& ctx);
+int RunDeckSearch(ToolContext& ctx);
 int RunDeckStats(ToolContext& ctx);
 
 int RunReportCommand(ToolContext& ctx); // tmtool report

@@ -12,11 +12,14 @@ constexpr const char* kUsage =
     "  show DECK.tmd                 the deck as a tab-separated text listing\n"
     "  export --format FORMAT DECK.tmd\n"
     "                                the listing of an export (html, text, apprentice,\n"
-    "                                spoiler, xml, bbcode)\n"
+    "                                spoiler, xml, bbcode, decklist)\n"
     "  normalize IN.tmd OUT.tmd      loads a deck and saves it again\n"
     "  filename --template TEXT DECK.tmd\n"
     "                                the file name proposed for the deck\n"
     "  check DECK.tmd                checks the deck against every format and block\n"
+    "  import-text LIST.txt -o DECK.tmd\n"
+    "                                a deck file from a plain-text decklist\n"
+    "  search FOLDER --card ID...    the deck files under FOLDER holding every card\n"
     "  stats DECK.tmd                the statistics window's figures and cost curve\n"
     "\n"
     "Common options:\n"
@@ -38,6 +41,7 @@ struct SubCommand {
 const SubCommand kSubCommands[] = {
     {"show", RunDeckShow},         {"export", RunDeckExport}, {"normalize", RunDeckNormalize},
     {"filename", RunDeckFilename}, {"check", RunDeckCheck},
+    {"import-text", RunDeckImportText}, {"search", RunDeckSearch},
     {"stats", RunDeckStats},
 };
 

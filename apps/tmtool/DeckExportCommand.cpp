@@ -5,6 +5,7 @@
 #include "DeckExports.h"
 #include "DeckList.h"
 #include "DeckStatistics.h"
+#include "PlainDecklist.h"
 #include "ToolSupport.h"
 
 #include <ostream>
@@ -17,13 +18,15 @@ constexpr const char* kUsage =
     "\n"
     "Prints the listing that the deck editor's export writes for the deck.\n"
     "\n"
-    "  --format html|text|apprentice|spoiler|xml|bbcode\n"
+    "  --format html|text|apprentice|spoiler|xml|bbcode|decklist\n"
     "                              html: the HTML page\n"
     "                              text: the delimited text listing\n"
     "                              apprentice: the Apprentice deck file\n"
     "                              spoiler: the full text of every card\n"
     "                              xml: the XML deck file (.dck)\n"
     "                              bbcode: the listing for web forums\n"
+    "                              decklist: the plain decklist that\n"
+    "                              'tmtool deck import-text' reads back\n"
     "  --separator none|tab|space|comma|custom\n"
     "                              field separator of the text listing (default tab;\n"
     "                              comma is a semicolon)\n"
@@ -63,8 +66,8 @@ int RunDeckExport(ToolContext& ctx) {
     if (!args.Value("--format")) {
         throw UsageError{"missing --format"};
     }
-    const std::string format =
-        args.Choice("--format", {"html", "text", "apprentice", "spoiler", "xml", "bbcode"}, "");
+    const std::string format = args.Choice(
+        "--format", {"html", "text", "apprentice", "spoiler", "xml", "bbcode", "decklist"}, "");
     const TFileSeparator separator =
         SeparatorOf(args.Choice("--separator", {"none", "tab", "space", "comma", "custom"}, "tab"));
     const std::string customSeparator =
@@ -95,6 +98,8 @@ int RunDeckExport(ToolContext& ctx) {
         WriteCardTexts(deck, lines, french);
     } else if (format == "xml") {
         WriteXmlDocument(deck, lines);
+    } else if (format == "decklist") {
+        WritePlainDecklist(deck, lines, french, *catalogue);
     } else {
         WriteBBCode(deck, lines, french, options);
     }

@@ -1,0 +1,82 @@
+// tmtool deck import-text: a deck file made from a plain-text decklist.
+#include "AppLanguages.h"
+#include "ArgParser.h"
+#include "Codec.h"
+#include "Commands.h"
+#include "DeckList.h"
+#include "FileIO.h"
+#include "TextDecklist.h"
+#include "TextDecklistTexts.h"
+#include "TextUtil.h"
+#include "ToolSupport.h"
+
+#include <memory>
+#include <ostream>
+
+namespace tallowmere::tool {
+namespace {
+
+constexpr const char* kUsage =
+    "Usage: tmtool deck import-text [OPTIONS] LIST.txt -o DECK.tmd\n"
+    "\n"
+    "Makes a new deck file from a plain-text decklist: one card a line, a quantity\n"
+    "in front (\"3 Title\", \"3x Title\", \"3 x Title\"), titles in English or French\n"
+    "(\"Title, Subtitle\", or the title alone when one card bears it) or card IDs;\n"
+    "headings, empty lines and lines starting with # or // are skipped. Each card\n"
+    "goes where its type puts it. Lines that name no card, or a title that several\n"
+    "cards bear, are printed on standard error and left out.\n"
+    "\n"
+    "  -o DECK.tmd           the deck file to write (replaced atomically)\n"
+    "  --catalogue PATH      card catalogue (default: CardList.dat beside tmtool)\n"
+    "  --lang fr|en          language of the card titles in messages (default en)\n"
+    "  --ui-lang fr|en       language of messages (default en)\n"
+    "\n"
+    "Exit status: 0 when every line was taken, 1 when some were left out (the deck\n"
+    "of the others is still written), 2 when the list or the catalogue cannot be\n"
+    "read or the deck cannot be written (no deck is written then).\n";
+
+} // namespace
+
+int RunDeckImportText(ToolContext& ctx) {
+    ArgParser args({"--catalogue", "--lang", "--ui-lang", "-o"}, {});
+    if (!ParseArguments(args, ctx, kUsage)) {
+        return kExitOk;
+    }
+    args.ExpectPositional(1);
+    const auto output = args.Value("-o");
+    if (!output) {
+        throw UsageError{"missing -o DECK.tmd"};
+    }
+    ApplyUiLanguage(args);
+    const bool french = CardLanguageIsFrench(args);
+
+    std::unique_ptr<TCardInfoList> catalogue;
+    std::string bytes;
+    try {
+        catalogue = LoadToolCatalogue(CataloguePath(args, ctx));
+        bytes = ReadWholeFile(args.Positional()[0]);
+    } catch (const std::exception& e) {
+        ctx.err << "tmtool deck import-text: " << Cp1252ToUtf8(e.what()) << '\n';
+        return kExitUsage;
+    }
+
+    TTextDecklist list = TTextDecklistReader(*catalogue).Read(bytes);
+    for (const auto& line : list.Unmatched) {
+        ctx.err << Cp1252ToUtf8(UnmatchedLineMessage(line, french)) << '\n';
+    }
+    try {
+        list.Deck.SaveToFile(*output);
+    } catch (const std::exception& e) {
+        ctx.err << "tmtool deck import-text: " << Cp1252ToUtf8(e.what()) << '\n';
+        return kExitUsage;
+    }
+    if (!list.Unmatched.empty()) {
+        ctx.err << Cp1252ToUtf8(FormatInts(GUIText(kTextDecklistUnmatchedCount),
+                                           {static_cast<long long>(list.Unmatched.size())}))
+                << '\n';
+        return kExitFailure;
+    }
+    return kExitOk;
+}
+
+} // namespace tallowmere::tool

@@ -1,0 +1,101 @@
+// Plain-text decklists, as people paste them from forums and mails: one card a line, a quantity
+// in front ("3 Title", "3x Title", "3 x Title"), headings between the parts. The reader turns
+// one into a deck and says which lines it could not take and why.
+#pragma once
+
+#include "DeckList.h"
+#include "DecklistTitleIndex.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tallowmere {
+
+class TCardInfoItem;
+class TCardInfoList;
+
+// The parts a decklist's headings name. A heading only matters for a ring-bearer card: under
+// Free Peoples or Draw deck it is a draw-deck card; everywhere else the card's type decides.
+enum class TDecklistSection {
+    None,
+    RingBearer,
+    OneRing,
+    AdventureDeck,
+    Sites,
+    FreePeoples,
+    Shadow,
+    DrawDeck,
+};
+
+// The heading of a section as plain decklists write it: "Ring-bearer", "Ring", "Adventure
+// deck", "Sites", "Free Peoples", "Shadow", "Draw deck"; in French "Porteur de l'Anneau",
+// "Anneau", "Paquet d'aventure", "Sites", "Peuples Libres", "Ombre", "Pioche". None gives "".
+std::string_view DecklistHeading(TDecklistSection section, bool french);
+
+// The section a line names when it is a heading in either language: letter case, accents,
+// blanks and hyphens ignored, an optional ":" and a count in parentheses after it
+// ("Free Peoples (30):"). None otherwise.
+TDecklistSection DecklistHeadingOf(std::string_view line);
+
+// Why a line was left out.
+enum class TDecklistProblem {
+    NoCard,            // no card has this title or ID
+    Ambiguous,         // a bare title that several different cards bear (Candidates)
+    NotInDeck,         // the card belongs to no part of a deck (no side, no adventure deck type)
+    RingBearerTaken,   // another ring-bearer came before
+    OneRingTaken,      // another One Ring came before
+    SiteSlotTaken,     // a numbered site whose slot (SiteSlot) holds another site
+    SiteSlotsFull,     // an unnumbered site when the nine slots are taken
+    SitesMixed,        // numbered and unnumbered sites together
+    SiteAlreadyChosen, // an unnumbered site of a title already taken
+};
+
+struct TDecklistUnmatchedLine {
+    int LineNumber = 0; // from 1
+    std::string Text;   // the line without its surrounding blanks, Windows-1252
+    TDecklistProblem Problem = TDecklistProblem::NoCard;
+    TCardInfoItem* Card = nullptr;          // the card the line named, when it named one
+    std::vector<TCardInfoItem*> Candidates; // Ambiguous: the first printing of each card
+    int SiteSlot = 0;                       // SiteSlotTaken: the slot
+};
+
+struct TTextDecklist {
+    // What matched, placed as the deck editor holds it: the window that imports it shows and
+    // merges its parts as it does those of a deck file. Its general fields stay empty.
+    TDeckList Deck;
+    std::vector<TDecklistUnmatchedLine> Unmatched; // in line order
+    int LineCount = 0;                             // lines read
+    int CardLineCount = 0;                         // lines that put a card in the deck
+    bool Utf8 = false;                             // the bytes were read as UTF-8
+};
+
+// The reader of one catalogue. Building it indexes every title once; reading is then linear in
+// the size of the list.
+class TTextDecklistReader {
+public:
+    explicit TTextDecklistReader(const TCardInfoList& catalogue);
+
+    // A list's bytes, UTF-8 or Windows-1252 (see DecodeDecklistText).
+    TTextDecklist Read(std::string_view bytes) const;
+    // The same from a file; throws TmError when it cannot be read.
+    TTextDecklist ReadFile(const std::string& path) const;
+
+    const TDecklistTitleIndex& Index() const { return index_; }
+
+private:
+    TDecklistTitleIndex index_;
+};
+
+// Windows-1252 text of a list's bytes. After a UTF-8 byte order mark, which is dropped, bytes
+// that are valid UTF-8 and not all ASCII are read as UTF-8 (characters the code page lacks
+// become "?"); anything else is taken as Windows-1252 already. `utf8` tells which.
+std::string DecodeDecklistText(std::string_view bytes, bool* utf8 = nullptr);
+
+// Why the line was left out, in the interface language; the cards an ambiguous title could
+// mean are named "Title, Subtitle (ID)" in the card-title language `frenchTitles`.
+std::string UnmatchedLineReason(const TDecklistUnmatchedLine& line, bool frenchTitles);
+// "Line 12 : the line : the reason", in the interface language.
+std::string UnmatchedLineMessage(const TDecklistUnmatchedLine& line, bool frenchTitles);
+
+} // namespace tallowmere
