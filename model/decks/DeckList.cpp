@@ -1,5 +1,6 @@
 #include "DeckList.h"
 
+#include "AddedTexts.h"
 #include "AppLanguages.h"
 #include "CardInfo.h"
 #include "Codec.h"
@@ -144,7 +145,7 @@ void TDeckList::AddToScratchPad(TCardInfoItem* card, bool french) {
 
 void RequireDeckFile(const std::string& path) {
     if (!FileExists(path))
-        throw TmError(GUIText(400) + Utf8ToCp1252(path));
+        throw TmError(GUIText(kTextFileNotFound) + Utf8ToCp1252(path));
 }
 
 } // namespace tallowmere

@@ -25,13 +25,16 @@ void CopySampleData(const std::string& folder) {
 }
 
 EditorFixture::EditorFixture(const std::string& ini)
-    : context{config, *config.CardList, document, language, filters} {
+    : ini_(ini), loaded_(Load()), context{config, *config.CardList, document, language, filters} {}
+
+bool EditorFixture::Load() {
     CopySampleData(ProgramDir());
-    if (!ini.empty())
-        WriteBytes(IniPath(), ini);
+    if (!ini_.empty())
+        WriteBytes(IniPath(), ini_);
     SilentStartupUi ui;
-    config.DataModuleCreate(ProgramDir(), TScreenSize{}, ui);
+    const bool loaded = config.DataModuleCreate(ProgramDir(), TScreenSize{}, ui);
     language.SetCardFrench(config.CardLanguage == kLanguageFrench);
+    return loaded;
 }
 
 TCardInfoItem* EditorFixture::Card(const std::string& id) const {

@@ -24,11 +24,19 @@ public:
     TCardInfoItem* Card(const std::string& id) const; // fails the test when absent
     const TCardInfoList& Catalogue() const { return *config.CardList; }
 
+    std::string ini_;
     TempDir dir;
     TdmConfiguration config;
     TDeckDocument document;
     TEditorLanguage language;
     TFilterState filters;
+
+private:
+    // Loading replaces the configuration's catalogue: the context is bound only after it.
+    bool Load();
+    bool loaded_;
+
+public:
     TEditorContext context;
 };
 

@@ -63,6 +63,16 @@ void TAdventureCardCommand::Apply(TCardInfoItem* card) {
 }
 
 void TAdventureCardCommand::redo() { Apply(new_); }
+
+bool TAdventureCardCommand::mergeWith(const QUndoCommand* other) {
+    const auto* next = static_cast<const TAdventureCardCommand*>(other);
+    if (next->ring_ != ring_)
+        return false;
+    new_ = next->new_;
+    if (new_ == old_)
+        setObsolete(true);
+    return true;
+}
 void TAdventureCardCommand::undo() { Apply(old_); }
 
 // --- TSitesCommand ---------------------------------------------------------------------------

@@ -40,12 +40,15 @@ private:
     std::chrono::year_month_day new_;
 };
 
-// The ring-bearer (ring = false) or the One Ring (ring = true).
+// The ring-bearer (ring = false) or the One Ring (ring = true). Consecutive choices in one
+// chooser (arrow keys walking its list) are one step.
 class TAdventureCardCommand : public QUndoCommand {
 public:
     TAdventureCardCommand(TDeckDocument& doc, bool ring, TCardInfoItem* card);
     void redo() override;
     void undo() override;
+    int id() const override { return 3; }
+    bool mergeWith(const QUndoCommand* other) override;
 
 private:
     void Apply(TCardInfoItem* card);

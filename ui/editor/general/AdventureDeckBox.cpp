@@ -1,5 +1,7 @@
 #include "AdventureDeckBox.h"
 
+#include "AddedTexts.h"
+
 #include "AppLanguages.h"
 #include "CardInfoList.h"
 #include "DeckDocument.h"
@@ -185,8 +187,8 @@ QWidget* TAdventureDeckBox::BuildMoveButtons() {
     moveDown_->setObjectName("SBSiteMoveDown");
     moveDown_->setArrowType(Qt::DownArrow);
     // The text table has no words for these two; the arrows they show are read out instead.
-    moveUp_->setAccessibleName(QStringLiteral("\u2191"));
-    moveDown_->setAccessibleName(QStringLiteral("\u2193"));
+    moveUp_->setAccessibleName(FromModel(GUIText(kTextMoveUp)));
+    moveDown_->setAccessibleName(FromModel(GUIText(kTextMoveDown)));
     for (QToolButton* button : {moveUp_, moveDown_}) {
         button->setFixedSize(kNumberButtonWidth, kNumberButtonWidth);
         column->addWidget(button);

@@ -1,5 +1,7 @@
 #include "SiteSlotsModel.h"
 
+#include "AddedTexts.h"
+
 #include "AppLanguages.h"
 #include "CardCellPainter.h"
 #include "CardInfo.h"
@@ -22,8 +24,7 @@ constexpr int kTextSlotHeaderFirst = 335; // "ID", "Titre", "Coût", then the de
 } // namespace
 
 QString SiteDeleteButtonName() {
-    // The text table has no name for this button; the sign it shows is read out instead.
-    return QStringLiteral("\u2715");
+    return FromModel(GUIText(kTextDelete));
 }
 
 // --- TSiteSlotsModel -------------------------------------------------------------------------

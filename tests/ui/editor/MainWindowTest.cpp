@@ -1,0 +1,424 @@
+// The editor's main window driven as a player drives it: a whole deck built with clicks and keys,
+// saved, reopened; the save-changes question; undo and redo back to a clean deck; both languages;
+// settings across a restart; a deck named on the command line; what a screen reader reads.
+#include "AppLanguages.h"
+#include "CardGridCells.h"
+#include "CardInfoList.h"
+#include "DeckFileCommands.h"
+#include "DrawDeckPage.h"
+#include "EditorActions.h"
+#include "EditorFixture.h"
+#include "EditorStatusBar.h"
+#include "FileDialogs.h"
+#include "GeneralPage.h"
+#include "MainWindow.h"
+#include "SiteListModel.h"
+#include "UiTestSupport.h"
+
+#include <QAbstractButton>
+#include <QAbstractSpinBox>
+#include <QAccessible>
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QMenu>
+#include <QMessageBox>
+#include <QTableView>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <optional>
+
+using namespace tallowmere;
+
+namespace {
+
+constexpr const char* kEnglish = "[GeneralOptions]\r\nGUILanguage=EN\r\nCardLanguage=EN\r\n";
+
+// Answers the next question box with the given button.
+void AnswerNextQuestion(QMessageBox::StandardButton answer) {
+    QTimer::singleShot(0, [answer] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible()) {
+                box->button(answer)->click();
+                return;
+            }
+    });
+}
+
+template <typename T> T* Find(QWidget& window, const char* name) {
+    T* found = window.findChild<T*>(QString::fromLatin1(name));
+    if (!found)
+        qFatal("no control %s", name);
+    return found;
+}
+
+void ClickCell(QAbstractItemView* view, int row, int column, QPoint offset = {}) {
+    const QModelIndex index = view->model()->index(row, column);
+    view->scrollTo(index);
+    // A click acts only in a grid that has the focus, which a real press gives it (a message box
+    // closed before may have left no window active under the offscreen platform).
+    QApplication::setActiveWindow(view->window());
+    view->setFocus();
+    QRect rect = view->visualRect(index);
+    const QPoint at = offset.isNull() ? rect.center() : rect.topLeft() + offset;
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
+}
+
+int RowOfCard(QAbstractItemView* view, const TCardInfoItem* card) {
+    for (int row = 0; row < view->model()->rowCount(); ++row)
+        if (view->model()->index(row, 0).data(kCardRole).value<TCardInfoItem*>() == card)
+            return row;
+    return -1;
+}
+
+class EditorDriver {
+public:
+    explicit EditorDriver(test::EditorFixture& fixture) : f(fixture), window(fixture.config) {
+        window.resize(800, 600);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+    }
+
+    void Type(const char* name, const QString& text) {
+        auto* edit = Find<QLineEdit>(window, name);
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, text);
+        QTest::keyClick(edit, Qt::Key_Tab);
+    }
+
+    void Choose(const char* name, const std::string& id) {
+        auto* combo = Find<QComboBox>(window, name);
+        combo->setFocus();
+        QTest::keyClick(combo, Qt::Key_Home);
+        for (int i = 0; i < combo->count() && !combo->currentText().startsWith("(" + QString::fromStdString(id) + ")"); ++i)
+            QTest::keyClick(combo, Qt::Key_Down);
+    }
+
+    void AssignSite(const char* blockButton, const std::string& id) {
+        QTest::mouseClick(Find<QAbstractButton>(window, blockButton), Qt::LeftButton);
+        auto* list = Find<QListView>(window, "LBSites");
+        auto* model = static_cast<TSiteListModel*>(list->model());
+        for (int row = 0; row < model->rowCount(); ++row)
+            if (model->Site(row) == f.Card(id)) {
+                const QRect rect = list->visualRect(model->index(row));
+                QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rect.center());
+                QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, rect.center());
+                return;
+            }
+        QFAIL(("site not listed: " + id).c_str());
+    }
+
+    // Finds the card through the page's title filter and clicks its "x N" button.
+    void AddCard(TDeckSide side, const std::string& id, int quantity) {
+        TDrawDeckPage& page = window.DrawDeckPage(side);
+        window.ShowPage(side == TDeckSide::FreePeoples ? TEditorPage::FreePeoples : TEditorPage::Shadow);
+        TCardInfoItem* card = f.Card(id);
+        QLineEdit* filter = page.TitleFilter();
+        filter->selectAll();
+        QTest::keyClicks(filter, QString::fromStdString(card->TitleVO).left(6));
+        QTRY_VERIFY(RowOfCard(page.SourceGrid(), card) >= 0);
+        ClickCell(page.SourceGrid(), RowOfCard(page.SourceGrid(), card), 3 + quantity);
+    }
+
+    std::string Save(const std::string& path) {
+        SetFileDialogHook([path](const TFileDialogRequest&) { return std::optional<QString>(QString::fromStdString(path)); });
+        window.Actions().Get(TEditorAction::SaveAs)->trigger();
+        SetFileDialogHook({});
+        return test::ReadBytes(path);
+    }
+
+    test::EditorFixture& f;
+    TfmMain window;
+};
+
+} // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void startsAsANewCleanDeckWithTheDefaults();
+    void aWholeDeckBuiltByHandSavesAndReopensByteForByte();
+    void undoAndRedoWalkEveryEditBackToClean();
+    void saveChangesQuestionGuardsNewOpenAndClose();
+    void interfaceAndCardLanguagesSwitchLive();
+    void menusAndSortOrderSurviveARestart();
+    void deckNamedAtStartOpensAndBadOnesSaySo();
+    void keyboardReachesPagesFiltersAndGrids();
+    void screenReaderReadsControlsAndCells();
+};
+
+void MainWindowTest::startsAsANewCleanDeckWithTheDefaults() {
+    test::EditorFixture f("[GeneralOptions]\r\nGUILanguage=FR\r\n[DefaultValues]\r\nEvent=Spring League\r\n");
+    EditorDriver d(f);
+    QCOMPARE(d.window.windowTitle(), QString("Tallowmere %1 - by Vellacort").arg(TALLOWMERE_TEST_VERSION));
+    QCOMPARE(Find<QLineEdit>(d.window, "EDEvent")->text(), QString("Spring League"));
+    QCOMPARE(d.window.StatusBar().ModifiedText(), QString());
+    QCOMPARE(d.window.StatusBar().FileText(), QString("Nouveau fichier"));
+    QVERIFY(!d.window.Document().IsModified());
+    QCOMPARE(d.window.CurrentPage(), TEditorPage::General);
+}
+
+void MainWindowTest::aWholeDeckBuiltByHandSavesAndReopensByteForByte() {
+    test::EditorFixture f(kEnglish);
+    EditorDriver d(f);
+    test::MessageBoxWatcher boxes;
+    d.Type("EDEvent", "Spring League");
+    d.Type("EDPlayerName", "Sample Player");
+    d.Type("EDDeckTitle", "Fellowship sample");
+    auto* date = Find<QDateEdit>(d.window, "DTPDate");
+    date->setFocus();
+    date->setDate(QDate(2005, 3, 12));
+    d.Choose("CBRingBearer", "1R290");
+    d.Choose("CBOneRing", "1R1");
+    for (const char* id : {"1U319", "1U326", "1U337", "1U344", "1U349", "1U352", "1U360", "1U362"})
+        d.AssignSite("SBSFFOTR", id);
+    d.AssignSite("SBSFFOTR", "3U118");
+    // An unnumbered site next to numbered ones is refused with the mixing warning.
+    d.AssignSite("SBSFWOTR", "11U234");
+    QTRY_COMPARE(boxes.Boxes().size(), 1);
+    QCOMPARE(boxes.Boxes().front().text, QString("You cannot mix numbered and non-numbered sites."));
+
+    const std::pair<const char*, int> fp[] = {{"1R364", 2}, {"1R89", 2}, {"1R50", 2}, {"1R13", 2},
+                                              {"1U311", 1}, {"1C303", 2}, {"1C306", 2}, {"1C7", 4},
+                                              {"1C299", 4}, {"1C9", 3}, {"1C116", 3}, {"1C21", 3}};
+    for (const auto& [id, quantity] : fp)
+        d.AddCard(TDeckSide::FreePeoples, id, quantity);
+    const std::pair<const char*, int> shadow[] = {{"1C178", 4}, {"1C179", 4}, {"1C180", 4}, {"1R165", 2},
+                                                  {"1C186", 4}, {"1C151", 4}, {"1U153", 2}, {"1C266", 3},
+                                                  {"1C271", 3}, {"1C9", 1}};
+    for (const auto& [id, quantity] : shadow)
+        if (f.Card(id)->Side == TCardSide::Shadow)
+            d.AddCard(TDeckSide::Shadow, id, quantity);
+    // In the selected grid: plus twice and minus once on the last line, then a line added and deleted.
+    QCOMPARE(d.window.Document().Deck().FreePeople.Count(), 12);
+    QCOMPARE(d.window.Document().Deck().Shadow.Count(), 9);
+    QAbstractItemView* selected = d.window.DrawDeckPage(TDeckSide::Shadow).SelectedGrid();
+    const int last = selected->model()->rowCount() - 1;
+    const QRect cell = selected->visualRect(selected->model()->index(last, 4));
+    ClickCell(selected, last, 4, QPoint(cell.width() - 27, cell.height() / 2)); // plus
+    ClickCell(selected, last, 4, QPoint(cell.width() - 27, cell.height() / 2)); // plus
+    ClickCell(selected, last, 4, QPoint(5, cell.height() / 2));                 // minus
+    d.AddCard(TDeckSide::Shadow, "1C180", 1); // replaces 4 by 1...
+    d.AddCard(TDeckSide::Shadow, "1C180", 4); // ...and back
+    QCOMPARE(d.window.Document().Deck().Shadow.Items(last).Quantity, 4);
+    d.window.Document().StepQuantity(TDeckSide::Shadow, last, -1);
+    QVERIFY(d.window.Document().IsModified());
+    QCOMPARE(d.window.StatusBar().ModifiedText(), QString("Modified"));
+
+    const std::string path = f.ProgramDir() + "built.tmd";
+    const std::string bytes = d.Save(path);
+    QCOMPARE(QString::fromLatin1(bytes), QString::fromLatin1(test::ReadBytes(test::TestDataPath("editor/built-deck.tmd"))));
+    QVERIFY(!d.window.Document().IsModified());
+    QCOMPARE(d.window.StatusBar().FileText(), QString::fromStdString(path));
+    QCOMPARE(d.window.FileCommands().RecentFiles().Files().front(), path);
+
+    // Reopened in a fresh window, saved again: the same bytes.
+    EditorDriver again(f);
+    SetFileDialogHook([path](const TFileDialogRequest&) { return std::optional<QString>(QString::fromStdString(path)); });
+    again.window.Actions().Get(TEditorAction::Open)->trigger();
+    SetFileDialogHook({});
+    QCOMPARE(again.window.Document().Deck().FreePeople.Count(), 12);
+    QCOMPARE(again.Save(f.ProgramDir() + "again.tmd"), bytes);
+}
+
+void MainWindowTest::undoAndRedoWalkEveryEditBackToClean() {
+    test::EditorFixture f(kEnglish);
+    EditorDriver d(f);
+    d.Type("EDPlayerName", "Frodo");
+    d.Choose("CBRingBearer", "1R290");
+    d.AssignSite("SBSFFOTR", "1U319");
+    d.AddCard(TDeckSide::FreePeoples, "1C7", 3);
+    d.window.Document().AddToScratchPad(f.Card("1C9"), true);
+    const std::string built = d.window.Document().Deck().SaveToBytes();
+    QAction* undo = d.window.Actions().Undo();
+    QAction* redo = d.window.Actions().Redo();
+    QCOMPARE(undo->shortcut(), QKeySequence("Ctrl+Z"));
+    QVERIFY(redo->shortcuts().contains(QKeySequence("Ctrl+Y")));
+    int steps = 0;
+    while (undo->isEnabled()) {
+        undo->trigger();
+        ++steps;
+    }
+    QCOMPARE(steps, 5);
+    QVERIFY(!d.window.Document().IsModified());
+    QCOMPARE(Find<QLineEdit>(d.window, "EDPlayerName")->text(), QString());
+    QCOMPARE(d.window.StatusBar().ModifiedText(), QString());
+    while (redo->isEnabled())
+        redo->trigger();
+    QCOMPARE(d.window.Document().Deck().SaveToBytes(), built);
+    QCOMPARE(Find<QLineEdit>(d.window, "EDPlayerName")->text(), QString("Frodo"));
+}
+
+void MainWindowTest::saveChangesQuestionGuardsNewOpenAndClose() {
+    test::EditorFixture f(kEnglish);
+    EditorDriver d(f);
+    QAction* newDeck = d.window.Actions().Get(TEditorAction::New);
+    d.Type("EDEvent", "Kept");
+    AnswerNextQuestion(QMessageBox::Cancel);
+    newDeck->trigger();
+    QCOMPARE(d.window.Document().Deck().EventName, std::string("Kept"));
+    QVERIFY(d.window.Document().IsModified());
+
+    // Yes on a deck never saved runs Save as; cancelling it cancels the New.
+    int dialogs = 0;
+    SetFileDialogHook([&dialogs](const TFileDialogRequest&) {
+        ++dialogs;
+        return std::optional<QString>();
+    });
+    AnswerNextQuestion(QMessageBox::Yes);
+    newDeck->trigger();
+    QCOMPARE(dialogs, 1);
+    QCOMPARE(d.window.Document().Deck().EventName, std::string("Kept"));
+
+    // A recent file asks too; No opens it without saving.
+    const std::string other = f.ProgramDir() + "other.tmd";
+    test::WriteBytes(other, test::ReadBytes(test::BinPath("decks/fellowship-sample.tmd")));
+    AnswerNextQuestion(QMessageBox::No);
+    d.window.FileCommands().OpenFile(other);
+    QCOMPARE(d.window.Document().Deck().PlayerName, std::string("Sample Player"));
+    QVERIFY(!d.window.Document().IsModified());
+    SetFileDialogHook({});
+
+    // Close: Cancel keeps the window open and writes nothing.
+    d.Type("EDEvent", "Again");
+    const std::string iniBefore = QFile::exists(QString::fromStdString(f.IniPath())) ? test::ReadBytes(f.IniPath()) : "";
+    AnswerNextQuestion(QMessageBox::Cancel);
+    QVERIFY(!d.window.close());
+    QVERIFY(d.window.isVisible());
+    QCOMPARE(QFile::exists(QString::fromStdString(f.IniPath())) ? test::ReadBytes(f.IniPath()) : "", iniBefore);
+    AnswerNextQuestion(QMessageBox::No);
+    QVERIFY(d.window.close());
+}
+
+void MainWindowTest::interfaceAndCardLanguagesSwitchLive() {
+    test::EditorFixture f("[GeneralOptions]\r\nGUILanguage=FR\r\nCardLanguage=FR\r\n");
+    EditorDriver d(f);
+    d.Choose("CBRingBearer", "1R290");
+    const bool modified = d.window.Document().IsModified();
+    auto* newButton = Find<QToolButton>(d.window, "SBNew");
+    QCOMPARE(newButton->text(), QString("Nouveau"));
+    QCOMPARE(Find<QLabel>(d.window, "LACardTitle")->text(), QString("Cartes :"));
+    QTest::mouseClick(Find<QToolButton>(d.window, "SBGUIVO"), Qt::LeftButton);
+    QCOMPARE(newButton->text(), QString("New"));
+    QCOMPARE(newButton->toolTip(), QString("New deck"));
+    QCOMPARE(Find<QLabel>(d.window, "LACardTitle")->text(), QString("Cards :"));
+    QCOMPARE(d.window.StatusBar().FileText(), QString("New file"));
+    QCOMPARE(Find<QLabel>(d.window, "Label26")->text(), QString("Interface :")); // fixed text
+
+    auto* chooser = Find<QComboBox>(d.window, "CBRingBearer");
+    const QString french = chooser->currentText();
+    QTest::mouseClick(Find<QToolButton>(d.window, "SBTitleVO"), Qt::LeftButton);
+    QVERIFY(chooser->currentText() != french);
+    QVERIFY(chooser->currentText().contains("Frodo"));
+    QCOMPARE(d.window.Document().IsModified(), modified);
+    QVERIFY(test::ReadBytes(f.IniPath()).find("CardLanguage=EN") != std::string::npos);
+}
+
+void MainWindowTest::menusAndSortOrderSurviveARestart() {
+    test::EditorFixture f(kEnglish);
+    {
+        EditorDriver d(f);
+        d.window.findChild<QAction*>("MISetStandard")->trigger();
+        d.window.findChild<QAction*>("MISetFOTR")->trigger();
+        d.window.findChild<QAction*>("MIExStandardXList")->trigger();
+        d.window.findChild<QAction*>("MIExPromos")->trigger();
+        d.window.findChild<QAction*>("MISortNumber")->trigger();
+        d.window.move(40, 50);
+        QVERIFY(d.window.close());
+    }
+    EditorDriver d(f);
+    QVERIFY(d.window.findChild<QAction*>("MISetStandard")->isChecked());
+    QVERIFY(!d.window.findChild<QAction*>("MISetAll")->isChecked());
+    QVERIFY(d.window.findChild<QAction*>("MISetFOTR")->isChecked());
+    QVERIFY(!d.window.findChild<QAction*>("MIExStandardXList")->isChecked()); // never kept
+    QVERIFY(d.window.findChild<QAction*>("MIExPromos")->isChecked());
+    QVERIFY(d.window.findChild<QAction*>("MISortNumber")->isChecked());
+    QCOMPARE(f.config.SourceListOrder, TSourceListOrder::Number);
+}
+
+void MainWindowTest::deckNamedAtStartOpensAndBadOnesSaySo() {
+    test::EditorFixture f(kEnglish);
+    EditorDriver d(f);
+    test::MessageBoxWatcher boxes;
+    const std::string sample = test::BinPath("decks/fellowship-sample.tmd");
+    d.window.OpenDeckFile(sample);
+    QCOMPARE(d.window.Document().Deck().DeckTitle, std::string("Fellowship sample"));
+    QVERIFY(!d.window.Document().IsModified());
+    QCOMPARE(d.window.StatusBar().FileText(), QString::fromStdString(sample));
+
+    const std::string damaged = f.ProgramDir() + "damaged.tmd";
+    test::WriteBytes(damaged, "not a deck");
+    d.window.OpenDeckFile(damaged);
+    const std::string missing = f.ProgramDir() + "moved away.tmd";
+    d.window.OpenDeckFile(missing);
+    QTRY_COMPARE(boxes.Boxes().size(), 2);
+    QCOMPARE(boxes.Boxes()[0].icon, QMessageBox::Critical);
+    QCOMPARE(boxes.Boxes()[0].text, QString("Loading error : Invalid event date !"));
+    QCOMPARE(boxes.Boxes()[1].text, QString("Loading error : File not found : ") + QString::fromStdString(missing));
+    QVERIFY(d.window.Document().Deck().DeckTitle.empty());
+    QVERIFY(!d.window.Document().IsModified());
+    QCOMPARE(d.window.FileCommands().RecentFiles().Files().front(), missing);
+}
+
+void MainWindowTest::keyboardReachesPagesFiltersAndGrids() {
+    test::EditorFixture f(kEnglish);
+    EditorDriver d(f);
+    QTest::keyClick(&d.window, Qt::Key_2, Qt::ControlModifier);
+    QCOMPARE(d.window.CurrentPage(), TEditorPage::FreePeoples);
+    TDrawDeckPage& page = d.window.DrawDeckPage(TDeckSide::FreePeoples);
+    QCOMPARE(QApplication::focusWidget(), page.TitleFilter());
+    QTest::keyClick(&d.window, Qt::Key_3, Qt::ControlModifier);
+    QCOMPARE(d.window.CurrentPage(), TEditorPage::Shadow);
+    QTest::keyClick(&d.window, Qt::Key_2, Qt::ControlModifier);
+    QTest::keyClicks(page.TitleFilter(), "Gandalf");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F, Qt::ControlModifier);
+    QCOMPARE(page.TitleFilter()->selectedText(), QString("Gandalf"));
+    QTest::keyClick(page.TitleFilter(), Qt::Key_Return);
+    QTRY_COMPARE(QApplication::focusWidget(), page.SourceGrid());
+    QTest::keyClick(page.SourceGrid(), Qt::Key_2);
+    QCOMPARE(d.window.Document().Deck().FreePeople.Count(), 1);
+    QCOMPARE(d.window.Document().Deck().FreePeople.Items(0).Quantity, 2);
+    QTest::keyClick(&d.window, Qt::Key_1, Qt::ControlModifier);
+    QCOMPARE(QApplication::focusWidget()->objectName(), QString("EDEvent"));
+}
+
+void MainWindowTest::screenReaderReadsControlsAndCells() {
+    test::EditorFixture f(kEnglish);
+    EditorDriver d(f);
+    // Every control a user can reach carries a name.
+    QStringList unnamed;
+    for (QWidget* w : d.window.findChildren<QWidget*>()) {
+        // The editor inside a date or a drop-down list is named by its owner.
+        if (!w->isVisibleTo(&d.window) || w->focusPolicy() == Qt::NoFocus ||
+            qobject_cast<QAbstractSpinBox*>(w->parentWidget()) || qobject_cast<QComboBox*>(w->parentWidget()))
+            continue;
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
+        if (a && a->text(QAccessible::Name).isEmpty() && !qobject_cast<QAbstractItemView*>(w) &&
+            !w->inherits("QScrollBar") && !w->inherits("QSplitterHandle"))
+            unnamed << w->objectName() + "/" + w->metaObject()->className();
+    }
+    QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(", ")));
+    QAccessibleInterface* status = QAccessible::queryAccessibleInterface(Find<QLabel>(d.window, "STBMainFileName"));
+    QCOMPARE(status->text(QAccessible::Name), QString("New file"));
+
+    d.AddCard(TDeckSide::FreePeoples, "1R364", 2);
+    QAbstractItemView* grid = d.window.DrawDeckPage(TDeckSide::FreePeoples).SelectedGrid();
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(grid);
+    QAccessibleTableInterface* cells = table->tableInterface();
+    QVERIFY(cells);
+    QStringList texts;
+    for (int column = 0; column < 5; ++column)
+        texts << cells->cellAt(0, column)->text(QAccessible::Name);
+    QCOMPARE(texts.at(0), QString("Gandalf"));
+    QVERIFY2(texts.at(3).contains("Gandalf"), qPrintable(texts.join("|")));
+    QCOMPARE(texts.at(4), QString("x 2"));
+}
+
+QTEST_MAIN(MainWindowTest)
+#include "MainWindowTest.moc"
