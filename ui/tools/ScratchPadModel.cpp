@@ -1,0 +1,117 @@
+#include "ScratchPadModel.h"
+
+#include "AddedTexts.h"
+#include "AppLanguages.h"
+#include "CardGridCells.h"
+#include "CardInfo.h"
+#include "DeckDocument.h"
+#include "EditorLanguage.h"
+#include "ModelText.h"
+#include "Pictures.h"
+
+#include <QPainter>
+
+namespace tallowmere {
+
+TScratchPadModel::TScratchPadModel(const TDeckDocument& document, const TEditorLanguage& language,
+                                   QObject* parent)
+    : QAbstractTableModel(parent), document_(document), language_(language) {}
+
+void TScratchPadModel::Reload() {
+    beginResetModel();
+    endResetModel();
+}
+
+void TScratchPadModel::TextsChanged() {
+    if (rowCount() > 0)
+        emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+}
+
+int TScratchPadModel::LineCount() const {
+    return document_.Deck().ScratchPad.Count();
+}
+
+TCardInfoItem* TScratchPadModel::Card(int row) const {
+    if (row < 0 || row >= LineCount())
+        return nullptr;
+    return document_.Deck().ScratchPad.Items(row).Card;
+}
+
+int TScratchPadModel::RowOf(const TCardInfoItem* card) const {
+    if (!card)
+        return -1;
+    for (int row = 0; row < LineCount(); ++row)
+        if (Card(row) == card)
+            return row;
+    return -1;
+}
+
+int TScratchPadModel::rowCount(const QModelIndex& parent) const {
+    // An empty scratch pad still shows its one empty row.
+    return parent.isValid() ? 0 : std::max(1, LineCount());
+}
+
+int TScratchPadModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : kSourceColumnCount;
+}
+
+Qt::ItemFlags TScratchPadModel::flags(const QModelIndex& index) const {
+    return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
+}
+
+QVariant TScratchPadModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid())
+        return {};
+    const int column = index.column();
+    const bool line = index.row() < LineCount();
+    TCardInfoItem* card = Card(index.row());
+    const int quantity = column - kSourceQuantity1 + 1;
+    const bool quantityButton = column >= kSourceQuantity1 && column < kScratchPadDelete;
+    switch (role) {
+    case kScratchPadLineRole:
+        return line;
+    case kCardRole:
+        return QVariant::fromValue(card);
+    case kQuantityRole:
+        return card && quantityButton ? QVariant(quantity) : QVariant();
+    case kCultureIconRole:
+        return card ? CultureIconIndex(card->Culture) : -1;
+    case Qt::DisplayRole:
+    case Qt::AccessibleTextRole:
+        if (column == kScratchPadDelete)
+            return line ? FromModel(GUIText(kTextDelete)) : QString();
+        if (!card)
+            return QString();
+        if (quantityButton)
+            return QuantityText(quantity);
+        if (column == kSourceCulture) {
+            // Every culture with an icon is named, whichever side the card plays on.
+            if (CultureIconIndex(card->Culture) < 0)
+                return QString();
+            return FromModel(CultureName(card->Culture, language_.Interface() == kLanguageFrench));
+        }
+        return CardCellText(*card, column, TDeckSide::FreePeoples, language_);
+    default:
+        return {};
+    }
+}
+
+TScratchPadDelegate::TScratchPadDelegate(const TEditorLanguage& language, QObject* parent)
+    : TCardGridDelegate(TCardGridKind::Source, language, parent) {}
+
+void TScratchPadDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                                const QModelIndex& index) const {
+    if (index.column() != kScratchPadDelete) {
+        TCardGridDelegate::paint(painter, option, index);
+        return;
+    }
+    const bool selected = option.state.testFlag(QStyle::State_Selected);
+    const QPalette::ColorGroup group =
+        option.state.testFlag(QStyle::State_Active) ? QPalette::Active : QPalette::Inactive;
+    painter->fillRect(option.rect,
+                      option.palette.color(group, selected ? QPalette::Highlight : QPalette::Base));
+    if (index.data(kScratchPadLineRole).toBool())
+        PaintGridButton(*painter, option.rect.topLeft() + QPoint(0, 1), TGridButton::Delete);
+}
+
+} // namespace tallowmere
