@@ -1,0 +1,67 @@
+#include "CardTextView.h"
+
+#include "AppLanguages.h"
+#include "CardSymbols.h"
+#include "MarkupDocument.h"
+
+#include <QPalette>
+#include <string>
+
+namespace tallowmere {
+
+namespace {
+
+constexpr int kTextAvailableQuantity = 300;
+constexpr qreal kDocumentMargin = 3;
+
+} // namespace
+
+TCardTextView::TCardTextView(QWidget* parent) : QTextBrowser(parent) {
+    setFrameShape(QFrame::NoFrame);
+    setOpenLinks(true);
+    setOpenExternalLinks(true);
+    // Read, not edited or selected; a link, should a text ever hold one, still opens.
+    setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    document()->setDefaultFont(MarkupBaseFont());
+    document()->setDocumentMargin(kDocumentMargin);
+    document()->setUndoRedoEnabled(false);
+    SetBackground(Qt::white);
+}
+
+void TCardTextView::SetBackground(QColor colour) {
+    if (colour == background_) {
+        return;
+    }
+    background_ = colour;
+    QPalette colours = palette();
+    colours.setColor(QPalette::Base, colour);
+    colours.setColor(QPalette::Text, Qt::black);
+    setPalette(colours);
+}
+
+void TCardTextView::RenderMarkup(std::string_view markup, int quantity, bool withQuantity) {
+    if (withQuantity) {
+        std::string text = GUIText(kTextAvailableQuantity);
+        text += std::to_string(quantity);
+        text += "[br]";
+        text += markup;
+        FillMarkupDocument(*document(), text);
+    } else {
+        FillMarkupDocument(*document(), markup);
+    }
+}
+
+QVariant TCardTextView::loadResource(int type, const QUrl& name) {
+    if (type == QTextDocument::ImageResource && name.scheme() == QLatin1String(kSymbolScheme)) {
+        bool number = false;
+        const int value = name.path().toInt(&number);
+        if (number && value > 0 && value < kMarkupTagCount) {
+            return SymbolImage(static_cast<TMarkupTag>(value), devicePixelRatioF());
+        }
+        return {};
+    }
+    return QTextBrowser::loadResource(type, name);
+}
+
+} // namespace tallowmere

@@ -1,0 +1,27 @@
+// A read-only view of card markup on the card's title colour: the game text and the errata
+// areas of the card display. The document is filled in place for every card; the symbols'
+// pictures come from the view at the screen's resolution.
+#pragma once
+
+#include <QColor>
+#include <QTextBrowser>
+#include <string_view>
+
+namespace tallowmere {
+
+class TCardTextView : public QTextBrowser {
+public:
+    explicit TCardTextView(QWidget* parent);
+
+    // The markup, preceded by the available quantity line when `withQuantity`.
+    void RenderMarkup(std::string_view markup, int quantity, bool withQuantity);
+    void SetBackground(QColor colour);
+
+protected:
+    QVariant loadResource(int type, const QUrl& name) override;
+
+private:
+    QColor background_;
+};
+
+} // namespace tallowmere

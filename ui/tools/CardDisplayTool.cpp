@@ -1,0 +1,79 @@
+#include "CardDisplayTool.h"
+
+#include "CardDisplay.h"
+#include "CardImageDisplay.h"
+#include "Configuration.h"
+#include "EditorLanguage.h"
+#include "MainWindow.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace tallowmere {
+
+namespace {
+
+// A kept position that no screen shows any more brings the window back to the main screen.
+QPoint OnScreen(QPoint kept, QSize size) {
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        if (screen->availableGeometry().intersects(QRect(kept, size))) {
+            return kept;
+        }
+    }
+    const QScreen* primary = QGuiApplication::primaryScreen();
+    return primary != nullptr ? primary->availableGeometry().topLeft() : kept;
+}
+
+} // namespace
+
+TCardDisplayTool::TCardDisplayTool(TfmMain& window, TfmCardDisplay& display,
+                                   TfmCardImageDisplay& picture)
+    : QObject(&display), display_(display), picture_(picture) {
+    TEditorLanguage& language = window.Language();
+    display.SetCardFrench(language.CardFrench());
+    connect(&language, &TEditorLanguage::CardLanguageChanged, this,
+            [this, &language] { display_.SetCardFrench(language.CardFrench()); });
+    connect(&language, &TEditorLanguage::InterfaceChanged, this, [this] {
+        display_.ApplyLanguage();
+        picture_.ApplyLanguage();
+    });
+    const TdmConfiguration& config = window.Context().Config;
+    display.SetLibraryPathSource([&config] { return config.LibraryPath; });
+    display.SetImageWindow(&picture);
+}
+
+void TCardDisplayTool::ShowCard(const TCardInfoItem* card) {
+    display_.ShowCard(card);
+}
+
+void TCardDisplayTool::ShowSite(const TCardInfoItem* site) {
+    display_.ShowSite(site);
+}
+
+void TCardDisplayTool::ClearCard() {
+    display_.ClearCard();
+}
+
+void TCardDisplayTool::RestoreSettings(const TdmConfiguration& config) {
+    picture_.move(OnScreen(QPoint(config.CardImageDisplayFormLeft, config.CardImageDisplayFormTop),
+                           picture_.size()));
+    display_.SetErratumShown(config.ErratumVisible);
+    display_.SetImageShown(config.CardImageDisplayVisible);
+}
+
+void TCardDisplayTool::StoreSettings(TdmConfiguration& config) const {
+    config.ErratumVisible = display_.ErratumShown();
+    config.CardImageDisplayVisible = display_.ImageShown();
+    config.CardImageDisplayFormLeft = picture_.x();
+    config.CardImageDisplayFormTop = picture_.y();
+}
+
+void InstallCardDisplay(TfmMain& window) {
+    auto* picture = new TfmCardImageDisplay(&window);
+    auto* display = new TfmCardDisplay(&window);
+    auto* tool = new TCardDisplayTool(window, *display, *picture);
+    window.ToolWindows().SetWindow(TToolWindow::CardDisplay, display, tool);
+    window.SetCardDisplay(tool);
+}
+
+} // namespace tallowmere
