@@ -1,0 +1,382 @@
+// Plain-text decklists read into a deck: card lines, headings, encodings and the lines left out.
+#include "TextDecklist.h"
+
+#include "AppLanguages.h"
+#include "CardInfo.h"
+#include "CardInfoList.h"
+#include "CardLines.h"
+#include "Codec.h"
+#include "SampleCatalogue.h"
+
+#include <chrono>
+#include <gtest/gtest.h>
+
+namespace tallowmere {
+namespace {
+
+using test::CardLine;
+
+const TTextDecklistReader& SampleReader() {
+    static const TTextDecklistReader reader(test::SampleCatalogue());
+    return reader;
+}
+
+TTextDecklist Read(std::string_view text) {
+    return SampleReader().Read(text);
+}
+
+// The deck in one line: "RB:ID", "OR:ID", "S<slot>:ID", "FP:IDxN", "SH:IDxN", in that order.
+std::string Describe(const TDeckList& deck) {
+    std::string out;
+    auto add = [&out](const std::string& part) { out += (out.empty() ? "" : " ") + part; };
+    if (deck.RingBearer) {
+        add("RB:" + deck.RingBearer->ID);
+    }
+    if (deck.OneRing()) {
+        add("OR:" + deck.OneRing()->ID);
+    }
+    for (int n = 1; n <= kSiteSlotCount; ++n) {
+        if (deck.GetSite(n)) {
+            add("S" + std::to_string(n) + ":" + deck.GetSite(n)->ID);
+        }
+    }
+    for (const auto& item : deck.FreePeople.Lines()) {
+        add("FP:" + item->Card->ID + "x" + std::to_string(item->Quantity));
+    }
+    for (const auto& item : deck.Shadow.Lines()) {
+        add("SH:" + item->Card->ID + "x" + std::to_string(item->Quantity));
+    }
+    return out;
+}
+
+std::string Problems(const TTextDecklist& list) {
+    std::string out;
+    for (const auto& line : list.Unmatched) {
+        out += (out.empty() ? "" : " ") + std::to_string(line.LineNumber) + ":" +
+               std::to_string(static_cast<int>(line.Problem));
+    }
+    return out;
+}
+
+class TextDecklistMessages : public ::testing::Test {
+protected:
+    void TearDown() override { SetInterfaceLanguage(kLanguageEnglish); }
+};
+
+TEST(TextDecklist, OneCardLineInEveryForm) {
+    const struct {
+        const char* line; // UTF-8, read as the file's bytes
+        const char* deck;
+    } cases[] = {
+        // Quantities.
+        {"Dwarf Guard", "FP:1C7x1"},
+        {"3 Dwarf Guard", "FP:1C7x3"},
+        {"3x Dwarf Guard", "FP:1C7x3"},
+        {"3X Dwarf Guard", "FP:1C7x3"},
+        {"3 x Dwarf Guard", "FP:1C7x3"},
+        {"  12\t x   Dwarf Guard  ", "FP:1C7x12"},
+        // Letter case, blanks, accents, signs typed in place of others.
+        {"DWARF   guard", "FP:1C7x1"},
+        {"2 Gimli,Son of Gloin", "FP:1R13x2"},
+        {"2 Gimli , son of glóin", "FP:1R13x2"},
+        {"Gandalf’s Staff", "FP:1R75x1"},
+        {"• Lurtz, Servant of Isengard", "SH:1R127x1"},
+        // French titles, with or without their accents.
+        {"4 Garde Nain", "FP:1C7x4"},
+        {"2 Épée de Hobbit", "FP:1C299x2"},
+        {"2 EPEE DE HOBBIT", "FP:1C299x2"},
+        {"Aragorn, Rodeur du Nord", "FP:1R89x1"},
+        // A title alone that one card bears; a card ID, in any letter case.
+        {"Lurtz", "SH:1R127x1"},
+        {"1R89", "FP:1R89x1"},
+        {"2 1c7", "FP:1C7x2"},
+        {"3 x 1C178", "SH:1C178x3"},
+        // Printings of one card: the first in catalogue order.
+        {"Aragorn, Ranger of the North", "FP:1R89x1"},
+        {"L'Anneau Unique, Le Fléau d'Isildur", "OR:1R2"},
+        {"1R2T", "OR:1R2T"},
+        // Notes in brackets after the title.
+        {"3 Dwarf Guard (test copy)", "FP:1C7x3"},
+        {"Dwarf Guard [proxy] (x)", "FP:1C7x1"},
+        {"1R2T (The One Ring, Isildur's Bane)", "OR:1R2T"},
+        // Every part by the card's type.
+        {"Frodo, Son of Drogo", "RB:1R290"},
+        {"Frodon, Fils de Drogo", "RB:1R290"},
+        {"The One Ring, The Ruling Ring", "OR:1R1"},
+        {"Rivendell Terrace", "S3:1U337"},
+        {"Lothlorien Woods", "S6:1U352"},
+        {"Dead Marshes", "S1:11U233"},
+        {"4 Goblin Runner", "SH:1C178x4"},
+        // A heading, then the card on the same line.
+        {"Ring-bearer: Frodo, Son of Drogo", "RB:1R290"},
+        {"Peuples Libres (3) : 3 Garde Nain", "FP:1C7x3"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        const TTextDecklist list = Read(c.line);
+        EXPECT_EQ(Problems(list), "");
+        EXPECT_EQ(Describe(list.Deck), c.deck);
+        EXPECT_EQ(list.CardLineCount, 1);
+    }
+}
+
+TEST(TextDecklist, HeadingsCommentsAndEmptyLinesAreSkipped) {
+    const char* lines[] = {
+        "Ring-bearer",
+        "ring-bearer:",
+        "Ring bearer",
+        "RING",
+        "Adventure deck",
+        "Sites (9)",
+        "Free Peoples (30)",
+        "FREE PEOPLES (30):",
+        "Shadow:",
+        "Draw Deck",
+        "Porteur de l’Anneau",
+        "Anneau :",
+        "Paquet d'aventure",
+        "Peuples libres",
+        "Ombre (12)",
+        "Pioche",
+        "# 3 Dwarf Guard",
+        "// Dwarf Guard",
+        "",
+        " \t ",
+    };
+    for (const char* line : lines) {
+        SCOPED_TRACE(line);
+        const TTextDecklist list = Read(W(line));
+        EXPECT_EQ(Problems(list), "");
+        EXPECT_EQ(Describe(list.Deck), "");
+        EXPECT_EQ(list.CardLineCount, 0);
+    }
+}
+
+TEST(TextDecklist, AWholeListFillsEveryPart) {
+    const TTextDecklist list = Read("Ring-bearer\r\n"
+                                    "1 Frodo, Son of Drogo\r\n"
+                                    "\r\n"
+                                    "Sites\r\n"
+                                    "Westfarthing\r\n"
+                                    "Bag End\r\n"
+                                    "Free Peoples (7)\r\n"
+                                    "2 Dwarf Guard\r\n"
+                                    "3 Gandalf, The Grey Wizard\r\n"
+                                    "Dwarf Guard\r\n"
+                                    "1C7\r\n"
+                                    "Shadow\r\n"
+                                    "4 Goblin Runner\r\n"
+                                    "# the ring came last\r\n"
+                                    "The One Ring, The Ruling Ring\r\n");
+    EXPECT_EQ(Problems(list), "");
+    // A card listed twice adds up on its first line.
+    EXPECT_EQ(Describe(list.Deck),
+              "RB:1R290 OR:1R1 S1:1U319 S2:1U326 FP:1C7x4 FP:1R364x3 SH:1C178x4");
+    EXPECT_EQ(list.LineCount, 15);
+    EXPECT_EQ(list.CardLineCount, 9);
+}
+
+TEST(TextDecklist, ARingBearerUnderADrawDeckHeadingIsADrawDeckCard) {
+    EXPECT_EQ(Describe(Read("Free Peoples\n2 Sam, Samwise the Brave").Deck), "FP:8R112x2");
+    EXPECT_EQ(Describe(Read("Draw deck\nSam, Samwise the Brave").Deck), "FP:8R112x1");
+    EXPECT_EQ(Describe(Read("Shadow\nSam, Samwise the Brave").Deck), "RB:8R112");
+    EXPECT_EQ(Describe(Read("Free Peoples\nRing-bearer: Sam, Samwise the Brave").Deck), "RB:8R112");
+}
+
+TEST(TextDecklist, LinesLeftOutSayWhy) {
+    using P = TDecklistProblem;
+    const struct {
+        const char* text;
+        const char* problems; // "line:problem" as numbers
+        const char* deck;
+    } cases[] = {
+        {"Nothing Such\n3\n0 Dwarf Guard\n3 x\nTotal: 60", "1:0 2:0 3:0 4:0 5:0", ""},
+        {"Frodo", "1:1", ""},
+        {"Rules Reference", "1:2", ""},
+        {"Frodo, Son of Drogo\n\nSam, Samwise the Brave\nFrodo, Son of Drogo", "3:3", "RB:1R290"},
+        {"The One Ring, The Ruling Ring\nThe One Ring, The Great Ring", "2:4", "OR:1R1"},
+        {"Bag End\nGreen Dragon Inn\nBag End", "2:5", "S1:1U319"},
+        {"Bag End\nDead Marshes", "2:7", "S1:1U319"},
+        {"Dead Marshes\nBag End", "2:7", "S1:11U233"},
+    };
+    static_assert(static_cast<int>(P::NoCard) == 0 && static_cast<int>(P::Ambiguous) == 1 &&
+                  static_cast<int>(P::NotInDeck) == 2 && static_cast<int>(P::SitesMixed) == 7);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const TTextDecklist list = Read(c.text);
+        EXPECT_EQ(Problems(list), c.problems);
+        EXPECT_EQ(Describe(list.Deck), c.deck);
+    }
+}
+
+TEST(TextDecklist, TheTenthUnnumberedSiteFindsNoSlot) {
+    std::string text;
+    for (const char* site : {"Anduin Banks", "Barrow-downs", "Caras Galadhon", "Dead Marshes",
+                             "Trollshaw Forest", "Mount Doom", "Fords of Isen", "Bree Streets",
+                             "Steward's Tomb", "Valley of the Silverlode"}) {
+        text += std::string(site) + "\n";
+    }
+    const TTextDecklist list = Read(text);
+    ASSERT_EQ(list.Unmatched.size(), 1u);
+    EXPECT_EQ(list.Unmatched[0].Problem, TDecklistProblem::SiteSlotsFull);
+    EXPECT_EQ(list.Unmatched[0].Card->ID, "13U189");
+    EXPECT_EQ(list.Deck.GetSite(9)->ID, "13U188");
+}
+
+TEST(TextDecklist, ABareTitleOfSeveralCardsNamesEachCardOnce) {
+    const TTextDecklist list = Read("The One Ring");
+    ASSERT_EQ(list.Unmatched.size(), 1u);
+    std::vector<std::string> ids;
+    for (const TCardInfoItem* card : list.Unmatched[0].Candidates) {
+        ids.push_back(card->ID);
+    }
+    // 1R2T is a printing of 1R2: the same card.
+    EXPECT_EQ(ids, (std::vector<std::string>{"1R1", "1R2", "4R1", "7R1", "11R1"}));
+    EXPECT_EQ(list.Unmatched[0].Card, nullptr);
+
+    const TTextDecklist french = Read("  frodon ");
+    ASSERT_EQ(french.Unmatched.size(), 1u);
+    EXPECT_EQ(french.Unmatched[0].Problem, TDecklistProblem::Ambiguous);
+    EXPECT_EQ(french.Unmatched[0].Candidates.front()->ID, "1R290");
+    EXPECT_EQ(french.Unmatched[0].Text, "frodon");
+}
+
+TEST_F(TextDecklistMessages, MessagesInTheInterfaceLanguageWithTitlesInTheCardLanguage) {
+    const TTextDecklist list = Read("# list\nFoo bar\nLurtz\nBag End\nGreen Dragon Inn\nSam");
+    ASSERT_EQ(list.Unmatched.size(), 3u);
+    SetInterfaceLanguage(kLanguageEnglish);
+    EXPECT_EQ(UnmatchedLineMessage(list.Unmatched[0], false),
+              "Line 2 : Foo bar : No card has this title or ID.");
+    EXPECT_EQ(UnmatchedLineMessage(list.Unmatched[1], false),
+              "Line 5 : Green Dragon Inn : Site slot 1 already holds another site.");
+    EXPECT_EQ(UnmatchedLineReason(list.Unmatched[2], false),
+              "Several cards bear this title : Sam, Samwise the Brave (8R112) / Sam, Loyal "
+              "Friend (12R101) / Sam, Son of Hamfast (1U311) / Sam, Steadfast Friend (4R313)");
+    SetInterfaceLanguage(kLanguageFrench);
+    EXPECT_EQ(UnmatchedLineMessage(list.Unmatched[0], true),
+              "Ligne 2 : Foo bar : Aucune carte ne porte ce titre ni cet ID.");
+    EXPECT_EQ(UnmatchedLineReason(list.Unmatched[2], true),
+              W("Plusieurs cartes portent ce titre : Sam, Samsagace le Brave (8R112) / Sam, Ami "
+                "Loyal (12R101) / Sam, Fils d'Hamfast (1U311) / Sam, Ami Fidèle (4R313)"));
+    EXPECT_EQ(UnmatchedLineReason(list.Unmatched[1], true),
+              W("L'emplacement de site 1 contient déjà un autre site."));
+}
+
+TEST(TextDecklist, Utf8OrWindows1252) {
+    const struct {
+        std::string bytes;
+        bool utf8;
+        const char* deck;
+    } cases[] = {
+        {"2 \xC3\x89p\xC3\xA9"
+         "e de Hobbit",
+         true, "FP:1C299x2"},
+        {"2 \xC9p\xE9"
+         "e de Hobbit",
+         false, "FP:1C299x2"},
+        {"\xEF\xBB\xBF"
+         "2 \xC3\x89p\xC3\xA9"
+         "e de Hobbit",
+         true, "FP:1C299x2"},
+        {"\xEF\xBB\xBF"
+         "Dwarf Guard",
+         true, "FP:1C7x1"},
+        {"Dwarf Guard", false, "FP:1C7x1"},
+        // One byte that cannot be UTF-8 makes the whole text Windows-1252.
+        {"Gandalf\x92s Staff\n\xC3\x89p\xC3\xA9"
+         "e de Hobbit",
+         false, "FP:1R75x1"},
+        // Overlong forms and surrogates are not UTF-8.
+        {"\xC0\xAF\nDwarf Guard", false, "FP:1C7x1"},
+        {"\xED\xA0\x80\nDwarf Guard", false, "FP:1C7x1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.bytes);
+        const TTextDecklist list = Read(c.bytes);
+        EXPECT_EQ(list.Utf8, c.utf8);
+        EXPECT_EQ(Describe(list.Deck), c.deck);
+    }
+    // What is reported is Windows-1252, whatever the input was.
+    const TTextDecklist list = Read("Ça n\xE2\x80\x99" "existe pas \xE2\x9C\x93");
+    ASSERT_EQ(list.Unmatched.size(), 1u);
+    EXPECT_EQ(list.Unmatched[0].Text, "\xC7"
+                                      "a n\x92"
+                                      "existe pas ?");
+}
+
+TEST(TextDecklist, LineBreaksOfEveryKindCountLines) {
+    const TTextDecklist list = Read("Foo\r\nDwarf Guard\rBar\n\nBaz\r\n");
+    EXPECT_EQ(list.LineCount, 5);
+    EXPECT_EQ(Problems(list), "1:0 3:0 5:0");
+    EXPECT_EQ(Describe(list.Deck), "FP:1C7x1");
+}
+
+// Titles that look like the syntax around them.
+TEST(TextDecklist, TitlesWithNumbersBracketsOrAnotherLanguagesTitle) {
+    const auto catalogue = test::MakeCatalogue({
+        CardLine({{0, "1U1"},
+                  {6, "7 Hunters"},
+                  {8, "Sept Chasseurs"},
+                  {17, "S"},
+                  {18, "MINION"},
+                  {20, "1"}}),
+        CardLine({{0, "1U2"}, {6, "Palantir (Broken)"}, {8, "Palantir"}, {20, "2"}}),
+        CardLine({{0, "1U3"}, {6, "Sentinel"}, {8, "Guetteur"}, {20, "3"}}),
+        CardLine({{0, "1U4"}, {6, "Watcher"}, {8, "Sentinel"}, {20, "4"}}),
+        CardLine({{0, "1U5"}, {6, "Hill A"}, {17, ""}, {18, "SITE"}, {20, "5"}}),
+        CardLine({{0, "1U6"}, {6, "Hill B"}, {17, ""}, {18, "SITE"}, {20, "5"}}),
+    });
+    const TTextDecklistReader reader(*catalogue);
+    const struct {
+        const char* text;
+        const char* problems;
+        const char* deck;
+    } cases[] = {
+        {"7 Hunters", "", "SH:1U1x1"},
+        {"2 7 Hunters", "", "SH:1U1x2"},
+        {"2x 7 Hunters (foil)", "", "SH:1U1x2"},
+        {"Palantir (Broken)", "", "FP:1U2x1"},
+        {"Palantir [mint]", "", "FP:1U2x1"},
+        {"Sentinel", "1:1", ""},
+        {"Guetteur", "", "FP:1U3x1"},
+        {"Hill A\nHill B", "2:8", "S1:1U5"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const TTextDecklist list = reader.Read(c.text);
+        EXPECT_EQ(Problems(list), c.problems);
+        EXPECT_EQ(Describe(list.Deck), c.deck);
+    }
+}
+
+TEST(TextDecklist, LongLinesAndLongListsReadInLinearTime) {
+    const std::string longLine(1 << 20, 'x');
+    const TTextDecklist one = Read("Dwarf Guard\n" + longLine + "\n3 Dwarf Guard");
+    EXPECT_EQ(Problems(one), "2:0");
+    EXPECT_EQ(one.Unmatched[0].Text.size(), longLine.size());
+    EXPECT_EQ(Describe(one.Deck), "FP:1C7x4");
+
+    std::string text;
+    for (int i = 0; i < 50000; ++i) {
+        text += "2 Goblin Runner\nNo such card " + std::to_string(i) + "\n";
+    }
+    const auto start = std::chrono::steady_clock::now();
+    const TTextDecklist many = Read(text);
+    const auto elapsed = std::chrono::steady_clock::now() - start;
+    EXPECT_EQ(many.LineCount, 100000);
+    EXPECT_EQ(many.Unmatched.size(), 50000u);
+    EXPECT_EQ(many.Unmatched.back().LineNumber, 100000);
+    // Quantities add up and stop at the largest int rather than wrapping.
+    EXPECT_EQ(Describe(many.Deck), "SH:1C178x100000");
+    // Generous: a quadratic reader takes minutes here.
+    EXPECT_LT(elapsed, std::chrono::seconds(10));
+}
+
+TEST(TextDecklist, QuantitiesStopAtTheLargestInt) {
+    const TTextDecklist list = Read("999999999 Dwarf Guard\n999999999 Dwarf Guard\n"
+                                    "999999999 Dwarf Guard\n");
+    EXPECT_EQ(Describe(list.Deck), "FP:1C7x2147483647");
+}
+
+} // namespace
+} // namespace tallowmere
