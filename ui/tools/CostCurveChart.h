@@ -1,0 +1,45 @@
+// The statistics window's bar chart of copies per twilight cost: Free Peoples and Shadow bars
+// side by side for every cost from 0 to the highest. A screen reader reads the same figures
+// from the chart's accessible description; a tooltip gives them for the bar under the mouse.
+#pragma once
+
+#include "CostCurve.h"
+
+#include <QWidget>
+
+namespace tallowmere {
+
+class TCostCurveChart : public QWidget {
+    Q_OBJECT
+public:
+    explicit TCostCurveChart(QWidget* parent = nullptr);
+
+    void SetCurve(TCostCurve curve);
+    const TCostCurve& Curve() const { return curve_; }
+    // Legend, axis and accessible texts from the interface language.
+    void ApplyLanguage();
+
+    // What a screen reader reads for one cost, in the interface language.
+    static QString BarText(const TCostCurve& curve, int cost);
+    // The cost whose bars cover this point, or -1.
+    int CostAt(QPoint point) const;
+
+    static QColor FreePeoplesColour();
+    static QColor ShadowColour();
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    bool event(QEvent* event) override;
+
+private:
+    // Where the bars go: the plot area inside the legend, the axis labels and the tick numbers.
+    QRect PlotArea() const;
+    void Describe();
+
+    TCostCurve curve_;
+};
+
+} // namespace tallowmere
