@@ -1,0 +1,34 @@
+#include "OutputTools.h"
+
+#include "EditorActions.h"
+#include "MainWindow.h"
+#include "about/AboutWindow.h"
+#include "export/DeckExport.h"
+#include "options/GeneralOptionsWindow.h"
+
+#include <QAction>
+
+namespace tallowmere {
+
+void InstallExportOptionsAndAbout(TfmMain& window) {
+    TEditorActions& actions = window.Actions();
+    QObject::connect(actions.Get(TEditorAction::Export), &QAction::triggered, &window, [&window] {
+        RunDeckExport({&window, window.Context().Config, window.Document().Deck(),
+                       window.Language().CardFrench(), [&window] { window.MoveFocusFromGrids(); }});
+    });
+    QObject::connect(actions.Get(TEditorAction::Options), &QAction::triggered, &window, [&window] {
+        {
+            TfmGeneralOptions options(window.Context().Config, &window);
+            options.exec();
+        }
+        // Even after Cancel: a custom format file chosen in the window stays loaded, and the
+        // allowance icons of the lists follow it.
+        window.RefreshCardLists();
+    });
+    QObject::connect(actions.Get(TEditorAction::About), &QAction::triggered, &window, [&window] {
+        TfmAbout about(&window);
+        about.exec();
+    });
+}
+
+} // namespace tallowmere

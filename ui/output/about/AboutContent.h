@@ -1,0 +1,24 @@
+// What the about window says: the version and contact lines and the scrolling acknowledgements,
+// as rich text in the window's six text styles, and the addresses its links open.
+#pragma once
+
+#include <QString>
+
+namespace tallowmere {
+
+// The author's mail address and home page (the page the HTML export's footer links to too), the
+// distributor's and the shop's web sites.
+QString AuthorMailAddress();
+QString AuthorHomePage();
+QString DistributorAddress();
+QString ShopAddress();
+
+// The two rich texts in the interface language. `version`: the program version text.
+QString AboutMainHtml(const QString& version);
+QString AboutCreditsHtml();
+
+// Blank lines around the credits, so that they enter from below and leave at the top.
+inline constexpr int kCreditsLeadingLines = 29;
+inline constexpr int kCreditsTrailingLines = 28;
+
+} // namespace tallowmere

@@ -1,0 +1,152 @@
+#include "about/AboutWindow.h"
+
+#include "AppLanguages.h"
+#include "ModelText.h"
+#include "Pictures.h"
+#include "ProgramVersion.h"
+#include "about/AboutContent.h"
+#include "export/OutputWindowTexts.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QRadialGradient>
+#include <QScrollBar>
+#include <QTextBrowser>
+#include <QTimer>
+
+namespace tallowmere {
+
+namespace {
+
+constexpr QSize kClientSize(651, 570);
+constexpr QRect kPictureRect(4, 4, 357, 497);
+constexpr QRect kMainRect(74, 315, 264, 154);
+constexpr QRect kCreditsRect(372, 16, 264, 466);
+constexpr QRect kDisclaimerRect(4, 503, 643, 65);
+constexpr int kScrollIntervalMs = 60;
+
+// The program's picture: its ring on a night sky. Clicking it closes the window, so it is a
+// button to the keyboard and to screen readers too.
+class TAboutPicture : public QAbstractButton {
+public:
+    explicit TAboutPicture(QDialog* dialog) : QAbstractButton(dialog) {
+        setObjectName("IMMain");
+        setCursor(Qt::PointingHandCursor);
+        connect(this, &QAbstractButton::clicked, dialog, &QDialog::accept);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        QLinearGradient sky(0, 0, 0, height());
+        sky.setColorAt(0, QColor(12, 20, 44));
+        sky.setColorAt(0.6, QColor(30, 24, 40));
+        sky.setColorAt(1, QColor(8, 6, 10));
+        p.fillRect(rect(), sky);
+        const QPointF centre(width() / 2.0, height() * 0.3);
+        QRadialGradient glow(centre, width() * 0.45);
+        glow.setColorAt(0, QColor(255, 200, 90, 110));
+        glow.setColorAt(1, QColor(255, 200, 90, 0));
+        p.fillRect(rect(), glow);
+        const int iconSize = width() / 2;
+        AppIcon(TAppIcon::Tallowmere)
+            .paint(&p, QRect(static_cast<int>(centre.x()) - iconSize / 2,
+                             static_cast<int>(centre.y()) - iconSize / 2, iconSize, iconSize));
+        QFont title(QStringLiteral("Liberation Serif"));
+        title.setPixelSize(34);
+        title.setBold(true);
+        p.setFont(title);
+        p.setPen(QColor(230, 190, 100));
+        p.drawText(QRect(0, static_cast<int>(centre.y()) + iconSize / 2 + 8, width(), 44),
+                   Qt::AlignCenter, QStringLiteral("Tallowmere"));
+        if (hasFocus()) {
+            p.setPen(QPen(QColor(230, 190, 100), 1, Qt::DotLine));
+            p.drawRect(rect().adjusted(1, 1, -2, -2));
+        }
+    }
+};
+
+QTextBrowser* MakeRichView(QWidget* parent, const char* name) {
+    auto* view = new QTextBrowser(parent);
+    view->setObjectName(name);
+    view->setOpenExternalLinks(true);
+    view->setFrameShape(QFrame::NoFrame);
+    view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view->setStyleSheet(QStringLiteral("QTextBrowser { background: #f6efd9; }"));
+    view->document()->setDocumentMargin(0);
+    return view;
+}
+
+} // namespace
+
+TfmAbout::TfmAbout(QWidget* parent) : QDialog(parent) {
+    setObjectName("fmAbout");
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    setFixedSize(kClientSize);
+    QPalette black = palette();
+    black.setColor(QPalette::Window, Qt::black);
+    setPalette(black);
+    setAutoFillBackground(true);
+
+    picture_ = new TAboutPicture(this);
+    picture_->setGeometry(kPictureRect);
+    main_ = MakeRichView(this, "RVMain");
+    main_->setGeometry(kMainRect);
+    main_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    credits_ = MakeRichView(this, "RVAbout");
+    credits_->setGeometry(kCreditsRect);
+    credits_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    credits_->verticalScrollBar()->setSingleStep(1);
+
+    disclaimer_ = new QLabel(this);
+    disclaimer_->setObjectName("LADisclaimer");
+    disclaimer_->setGeometry(kDisclaimerRect);
+    disclaimer_->setAlignment(Qt::AlignCenter);
+    disclaimer_->setWordWrap(true);
+    QFont disclaimerFont(QStringLiteral("Liberation Sans"));
+    disclaimerFont.setPointSize(9);
+    disclaimerFont.setBold(true);
+    disclaimer_->setFont(disclaimerFont);
+    QPalette light = disclaimer_->palette();
+    light.setColor(QPalette::WindowText, QColor(235, 225, 200));
+    disclaimer_->setPalette(light);
+
+    scroll_ = new QTimer(this);
+    scroll_->setObjectName("TMScroll");
+    scroll_->setInterval(kScrollIntervalMs);
+    connect(scroll_, &QTimer::timeout, this, &TfmAbout::ScrollCredits);
+
+    ApplyLanguage();
+}
+
+void TfmAbout::ApplyLanguage() {
+    setWindowTitle(FromModel(GUIText(104)));
+    picture_->setAccessibleName(FromModel(GUIText(kTextAboutPicture)));
+    main_->setHtml(AboutMainHtml(QString::fromStdString(GetProgramVersion(3))));
+    main_->setAccessibleName(FromModel(GUIText(kTextVersionAndContact)));
+    credits_->setHtml(AboutCreditsHtml());
+    // The first line of the thanks heading: "Remerciements" / "Thanks".
+    credits_->setAccessibleName(FromModel(GUIText(202)).section(QStringLiteral("\r\n"), 0, 0));
+    disclaimer_->setText(FromModel(GUIText(199)) + QLatin1Char(' ') + FromModel(GUIText(200)));
+    disclaimer_->setAccessibleName(disclaimer_->text());
+}
+
+void TfmAbout::ScrollCredits() {
+    QScrollBar* bar = credits_->verticalScrollBar();
+    bar->setValue(bar->value() >= bar->maximum() ? 0 : bar->value() + 1);
+}
+
+void TfmAbout::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    scroll_->start();
+}
+
+void TfmAbout::hideEvent(QHideEvent* event) {
+    scroll_->stop();
+    QDialog::hideEvent(event);
+}
+
+} // namespace tallowmere

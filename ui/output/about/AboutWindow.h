@@ -1,0 +1,37 @@
+// The about window: a picture, the version with the contact links, the acknowledgements that
+// scroll by slowly, and the disclaimer about the rights in the card game. Modal, made for one
+// showing; a click on the picture closes it. Links open through the desktop's handlers.
+#pragma once
+
+#include <QDialog>
+
+class QLabel;
+class QTextBrowser;
+class QTimer;
+
+namespace tallowmere {
+
+class TfmAbout : public QDialog {
+    Q_OBJECT
+public:
+    explicit TfmAbout(QWidget* parent = nullptr);
+
+    // Texts and rich texts from the interface table.
+    void ApplyLanguage();
+
+    // One step of the credits: one pixel down, or back to the top once at the bottom.
+    void ScrollCredits();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    QWidget* picture_;
+    QTextBrowser* main_;
+    QTextBrowser* credits_;
+    QLabel* disclaimer_;
+    QTimer* scroll_;
+};
+
+} // namespace tallowmere

@@ -1,0 +1,132 @@
+#include "export/DeckExport.h"
+
+#include "AppLanguages.h"
+#include "Configuration.h"
+#include "DeckExports.h"
+#include "DeckList.h"
+#include "DeckStatistics.h"
+#include "FileDialogs.h"
+#include "MessageBoxes.h"
+#include "ModelText.h"
+#include "export/ExportChoices.h"
+#include "export/ExportFormatWindow.h"
+
+#include <QClipboard>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QLocale>
+
+namespace tallowmere {
+
+namespace {
+
+// The folder of a path, with its trailing separator, as the folder settings keep it.
+std::string FolderOf(const std::string& path) {
+    const auto slash = path.find_last_of('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+// The deck's own file name with the export's extension, so an export lands beside its
+// siblings under a name the user recognises; nothing for a deck never saved.
+QString ProposedName(const TDeckList& deck, const char* suffix) {
+    if (deck.FileName.empty())
+        return {};
+    return QFileInfo(FromNativePath(deck.FileName)).completeBaseName() + QLatin1Char('.') +
+           QLatin1String(suffix);
+}
+
+std::optional<std::string> AskFileName(const TExportSession& session, const TExportTarget& target) {
+    if (session.BeforeFileDialog)
+        session.BeforeFileDialog();
+    std::string folder = session.Config.*target.Folder;
+    if (folder.empty())
+        folder = session.Config.ProgramDir;
+    TFileDialogRequest request;
+    request.Save = true;
+    request.Title = FromModel(GUIText(target.Title));
+    request.Filter = QtFileFilter(GUIText(target.Filter));
+    request.DefaultSuffix = QLatin1String(target.Suffix);
+    request.InitialPath = FromNativePath(folder) + ProposedName(session.Deck, target.Suffix);
+    const auto chosen = RunFileDialog(session.Parent, request);
+    if (!chosen)
+        return std::nullopt;
+    return ToNativePath(*chosen);
+}
+
+} // namespace
+
+std::vector<std::string> BuildExportListing(const TDeckList& deck, TExportFormat format,
+                                            bool french, const TdmConfiguration& config,
+                                            const TExportOptions& options) {
+    std::vector<std::string> lines;
+    switch (format) {
+    case TExportFormat::FileHTML:
+        WriteHtmlPage(deck, lines, french, options, DeckStatisticsHtml(deck, french));
+        break;
+    case TExportFormat::FileText:
+    case TExportFormat::ClipText:
+        WriteText(deck, lines, SeparatorText(config.FileSeparator, config.CustomSeparator), french,
+                  options);
+        break;
+    case TExportFormat::Apprentice:
+        WriteApprentice(deck, lines, french);
+        break;
+    case TExportFormat::FileSpoiler:
+    case TExportFormat::ClipSpoiler:
+        WriteCardTexts(deck, lines, french);
+        break;
+    case TExportFormat::XMLFile:
+        WriteXmlDocument(deck, lines);
+        break;
+    case TExportFormat::ClipBBCode:
+        WriteBBCode(deck, lines, french, options);
+        break;
+    }
+    return lines;
+}
+
+QString FullYearShortDateFormat() {
+    QString format = QLocale().dateFormat(QLocale::ShortFormat);
+    if (!format.contains(QLatin1String("yyyy")))
+        format.replace(QLatin1String("yy"), QLatin1String("yyyy"));
+    return format;
+}
+
+TExportOptions LocaleExportOptions() {
+    TExportOptions options;
+    options.ShortDateFormat = ToModel(FullYearShortDateFormat());
+    return options;
+}
+
+bool RunDeckExport(const TExportSession& session) {
+    {
+        TfmExportFormat window(session.Config, session.Parent);
+        if (window.exec() != QDialog::Accepted)
+            return false;
+    }
+    const TExportFormat format = session.Config.FileFormat;
+    const TExportTarget target = ExportTargetOf(format);
+    const TExportOptions options = LocaleExportOptions();
+    if (target.Clipboard) {
+        const auto lines =
+            BuildExportListing(session.Deck, format, session.French, session.Config, options);
+        QGuiApplication::clipboard()->setText(FromModel(JoinLinesCrLf(lines)));
+        return true;
+    }
+    const auto path = AskFileName(session, target);
+    if (!path)
+        return false;
+    try {
+        SaveLinesToFile(
+            BuildExportListing(session.Deck, format, session.French, session.Config, options),
+            *path);
+    } catch (const std::exception& e) {
+        ShowErrorBox(session.Parent, e.what());
+        return false;
+    }
+    // The next export of this kind starts here; the folder reaches the file with the others.
+    session.Config.*target.Folder = FolderOf(*path);
+    return true;
+}
+
+} // namespace tallowmere

@@ -1,0 +1,44 @@
+// The export command of the editor: the export format window, then the chosen listing of the
+// deck to a file (through its save dialog) or to the clipboard. Exporting never changes the deck.
+#pragma once
+
+#include "ExportOptions.h"
+
+#include <QString>
+#include <functional>
+#include <string>
+#include <vector>
+
+class QWidget;
+
+namespace tallowmere {
+
+class TDeckList;
+class TdmConfiguration;
+
+// The listing `format` writes for the deck (the HTML page with its statistics, the XML
+// document, ...), with the separator settings of `config` for the delimited text.
+std::vector<std::string> BuildExportListing(const TDeckList& deck, TExportFormat format,
+                                            bool french, const TdmConfiguration& config,
+                                            const TExportOptions& options);
+
+// The locale's short date format with the whole year: a two-digit year would leave the century
+// to guess. The exports write dates with it and the date inputs show it.
+QString FullYearShortDateFormat();
+
+// The export options of this user: dates in FullYearShortDateFormat.
+TExportOptions LocaleExportOptions();
+
+struct TExportSession {
+    QWidget* Parent;
+    TdmConfiguration& Config;
+    const TDeckList& Deck;
+    bool French; // the card text language
+    std::function<void()> BeforeFileDialog;
+};
+
+// The whole command. A cancelled window or dialog writes nothing; a file that cannot be written
+// shows the error box and leaves what was there. True when the listing was written.
+bool RunDeckExport(const TExportSession& session);
+
+} // namespace tallowmere

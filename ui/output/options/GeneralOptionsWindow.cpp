@@ -1,0 +1,101 @@
+#include "options/GeneralOptionsWindow.h"
+
+#include "AppLanguages.h"
+#include "Configuration.h"
+#include "MessageBoxes.h"
+#include "ModelText.h"
+#include "options/OptionsPages.h"
+
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace tallowmere {
+
+namespace {
+
+constexpr int kClientWidth = 618;
+constexpr int kClientHeight = 306;
+
+} // namespace
+
+TfmGeneralOptions::TfmGeneralOptions(TdmConfiguration& config, QWidget* parent)
+    : QDialog(parent), config_(config) {
+    setObjectName("fmGeneralOptions");
+    QFont dialogFont(QStringLiteral("Liberation Sans"));
+    dialogFont.setPointSize(8);
+    setFont(dialogFont);
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+
+    tabs_ = new QTabWidget(this);
+    tabs_->setObjectName("PCMain");
+    print_ = new TPrintOptionsPage(tabs_);
+    defaults_ = new TDefaultValuesPage(tabs_);
+    naming_ = new TFileNamingPage(tabs_);
+    images_ = new TImageLibraryPage(config_, tabs_);
+    customFormat_ = new TCustomFormatPage(config_, tabs_);
+    for (QWidget* page :
+         std::initializer_list<QWidget*>{print_, defaults_, naming_, images_, customFormat_})
+        tabs_->addTab(page, QString());
+
+    ok_ = new QPushButton(QStringLiteral("OK"), this);
+    ok_->setObjectName("BBOk");
+    ok_->setDefault(true);
+    cancel_ = new QPushButton(this);
+    cancel_->setObjectName("BBCancel");
+    connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
+    auto* buttons = new QWidget(this);
+    buttons->setObjectName("PAButtons");
+    auto* buttonRow = new QHBoxLayout(buttons);
+    buttonRow->setContentsMargins(0, 0, 0, 0);
+    buttonRow->addStretch(1);
+    buttonRow->addWidget(ok_);
+    buttonRow->addWidget(cancel_);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(tabs_, 1);
+    layout->addWidget(buttons);
+
+    ApplyLanguage();
+    print_->Load(config_);
+    defaults_->Load(config_);
+    naming_->Load(config_);
+    images_->Load();
+    customFormat_->Load();
+    tabs_->setCurrentIndex(0);
+    // A fixed size, grown only when the texts of a language or the fonts need more.
+    setFixedSize(sizeHint().expandedTo(QSize(kClientWidth, kClientHeight)));
+}
+
+void TfmGeneralOptions::ApplyLanguage() {
+    setWindowTitle(FromModel(GUIText(120)));
+    constexpr int kTabTexts[5] = {135, 216, 218, 362, 392};
+    for (int i = 0; i < 5; ++i)
+        tabs_->setTabText(i, FromModel(GUIText(kTabTexts[i])));
+    print_->ApplyLanguage();
+    defaults_->ApplyLanguage();
+    naming_->ApplyLanguage();
+    images_->ApplyLanguage();
+    customFormat_->ApplyLanguage();
+    tabs_->setAccessibleName(windowTitle());
+    ok_->setAccessibleName(ok_->text());
+    cancel_->setText(FromModel(GUIText(121)));
+    cancel_->setAccessibleName(cancel_->text());
+}
+
+void TfmGeneralOptions::accept() {
+    print_->Store(config_);
+    defaults_->Store(config_);
+    naming_->Store(config_);
+    try {
+        config_.SaveGeneralSettings();
+    } catch (const std::exception& e) {
+        ShowErrorBox(this, e.what());
+        return;
+    }
+    QDialog::accept();
+}
+
+} // namespace tallowmere

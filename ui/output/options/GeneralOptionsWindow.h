@@ -1,0 +1,45 @@
+// The general options window: print fonts, the default values of a new deck, the file name
+// template, the card picture folder and the custom format file. Modal, made for one use. OK
+// stores the edited values and writes the general settings; Cancel stores nothing of them. The
+// picture folder and the custom format file take effect as soon as they are chosen.
+#pragma once
+
+#include <QDialog>
+
+class QPushButton;
+class QTabWidget;
+
+namespace tallowmere {
+
+class TdmConfiguration;
+class TPrintOptionsPage;
+class TDefaultValuesPage;
+class TFileNamingPage;
+class TImageLibraryPage;
+class TCustomFormatPage;
+
+class TfmGeneralOptions : public QDialog {
+    Q_OBJECT
+public:
+    explicit TfmGeneralOptions(TdmConfiguration& config, QWidget* parent = nullptr);
+
+    void ApplyLanguage();
+
+protected:
+    // OK: the values go to the store and the general settings to the file. When the file cannot
+    // be written the error shows and the window stays open.
+    void accept() override;
+
+private:
+    TdmConfiguration& config_;
+    QTabWidget* tabs_;
+    TPrintOptionsPage* print_;
+    TDefaultValuesPage* defaults_;
+    TFileNamingPage* naming_;
+    TImageLibraryPage* images_;
+    TCustomFormatPage* customFormat_;
+    QPushButton* ok_;
+    QPushButton* cancel_;
+};
+
+} // namespace tallowmere
