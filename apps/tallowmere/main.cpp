@@ -9,10 +9,12 @@
 #include "ModelText.h"
 #include "ProgressWindow.h"
 #include "QtTranslations.h"
+#include "RecoveryPrompt.h"
 #include "Startup.h"
 #include "StartupUi.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QScreen>
 #include <QTimer>
 #include <exception>
@@ -46,9 +48,17 @@ int main(int argc, char** argv) {
     tallowmere::CreateEditorTools(window);
     window.show();
     const QStringList arguments = QApplication::arguments();
+    std::string deck;
     if (arguments.size() > 1) {
-        const std::string deck = tallowmere::ToNativePath(arguments.at(1));
-        QTimer::singleShot(0, &window, [&window, deck] { window.OpenDeckFile(deck); });
+        // The deck keeps its full path: the status bar, the recent files and Save all use it.
+        deck = tallowmere::ToNativePath(QFileInfo(arguments.at(1)).absoluteFilePath());
     }
+    // Work a crash or a power cut interrupted is offered first; the deck named on the command
+    // line opens once that question is answered.
+    QTimer::singleShot(0, &window, [&window, deck] {
+        tallowmere::OfferRecoveryCopies(window);
+        if (!deck.empty())
+            window.OpenDeckFile(deck);
+    });
     return QApplication::exec();
 }

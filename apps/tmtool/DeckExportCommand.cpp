@@ -82,7 +82,7 @@ int RunDeckExport(ToolContext& ctx) {
     std::string message;
     if (!LoadToolDeck(args.Positional()[0], *catalogue, deck, message)) {
         ctx.err << Cp1252ToUtf8(message) << '\n';
-        return kExitFailure;
+        return DeckLoadFailureCode(args.Positional()[0]);
     }
 
     std::vector<std::string> lines;

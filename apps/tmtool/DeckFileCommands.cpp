@@ -87,7 +87,7 @@ int RunDeckShow(ToolContext& ctx) {
     std::unique_ptr<TCardInfoList> catalogue;
     TDeckList deck;
     if (!LoadDeck(ctx, args, args.Positional()[0], deck, catalogue)) {
-        return kExitFailure;
+        return DeckLoadFailureCode(args.Positional()[0]);
     }
     std::vector<std::string> lines;
     WriteText(deck, lines, SeparatorText(TFileSeparator::Tabulation, ""), french, options);
@@ -106,7 +106,7 @@ int RunDeckNormalize(ToolContext& ctx) {
     std::unique_ptr<TCardInfoList> catalogue;
     TDeckList deck;
     if (!LoadDeck(ctx, args, args.Positional()[0], deck, catalogue)) {
-        return kExitFailure;
+        return DeckLoadFailureCode(args.Positional()[0]);
     }
     deck.SaveToFile(args.Positional()[1]);
     return kExitOk;
@@ -127,7 +127,7 @@ int RunDeckFilename(ToolContext& ctx) {
     std::unique_ptr<TCardInfoList> catalogue;
     TDeckList deck;
     if (!LoadDeck(ctx, args, args.Positional()[0], deck, catalogue)) {
-        return kExitFailure;
+        return DeckLoadFailureCode(args.Positional()[0]);
     }
     EmitLines(args, ctx, {deck.BuildFileName(Utf8ToCp1252(*templ))});
     return kExitOk;

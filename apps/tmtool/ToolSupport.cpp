@@ -71,12 +71,17 @@ std::string DateFormat(const ArgParser& args) {
 bool LoadToolDeck(const std::string& path, const TCardInfoList& catalogue, TDeckList& deck,
                   std::string& message) {
     try {
+        RequireDeckFile(path);
         deck.LoadFromFile(path, catalogue);
         return true;
     } catch (const std::exception& e) {
         message = GUIText(kTextLoadingError) + e.what();
         return false;
     }
+}
+
+int DeckLoadFailureCode(const std::string& path) {
+    return FileExists(path) ? kExitFailure : kExitUsage;
 }
 
 void ApplyUiLanguage(const ArgParser& args) {

@@ -43,9 +43,12 @@ std::set<std::string> DeckValueOptions(std::initializer_list<std::string> extra 
 // "--date-format", default "dd/MM/yyyy".
 std::string DateFormat(const ArgParser& args);
 // Loads a deck file against the catalogue. On failure returns false and sets `message` to
-// "Loading error : " (in the interface language) followed by the reason.
+// "Loading error : " (in the interface language) followed by the reason; a file that is not
+// there says "File not found : " and its path.
 bool LoadToolDeck(const std::string& path, const TCardInfoList& catalogue, TDeckList& deck,
                   std::string& message);
+// The exit code of a deck that failed to load: 2 when the file is not there, 1 otherwise.
+int DeckLoadFailureCode(const std::string& path);
 
 // Folder of a path with a trailing '/', "./" for a bare name.
 std::string FolderOf(const std::string& path);

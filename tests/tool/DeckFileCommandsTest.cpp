@@ -113,17 +113,22 @@ TEST_F(DeckFileCommands, ShowReportsTheLoadingErrorInTheInterfaceLanguage) {
          "Loading error : Invalid Shadow cards quantity (1) !\n"},
         {"not a deck", "\x89PNG\r\n\x1A\n", "fr",
          "Erreur au chargement : Date d'\u00e9v\u00e9nement incorrecte !\n"},
-        {"missing file", "", "en", "Loading error : Invalid event date !\n"},
+        {"missing file", "", "en", "Loading error : File not found : @PATH@\n"},
+        {"missing file, French", "", "fr", "Erreur au chargement : Fichier introuvable : @PATH@\n"},
     };
     for (const auto& c : cases) {
         const std::string path = dir_.File(std::string(c.what) + ".tmd");
         if (!c.bytes.empty()) {
             WriteBytes(path, c.bytes);
         }
+        std::string expected = c.expected;
+        if (const auto at = expected.find("@PATH@"); at != std::string::npos)
+            expected.replace(at, 6, path);
         const auto run = Deck({"show", "--ui-lang", c.uiLang, path});
-        EXPECT_EQ(run.code, 1) << c.what;
+        // A file that is not there is a wrong argument (2), not a deck with a problem (1).
+        EXPECT_EQ(run.code, c.bytes.empty() ? 2 : 1) << c.what;
         EXPECT_EQ(run.out, "") << c.what;
-        EXPECT_EQ(run.err, c.expected) << c.what;
+        EXPECT_EQ(run.err, expected) << c.what;
     }
     SetInterfaceLanguage(kLanguageEnglish);
 }
