@@ -31,10 +31,17 @@ TFilterPage FilterPageOf(TEditorPage page) {
     return TFilterPage::Sites;
 }
 
-// The card display is another window's; it is found when there is a card to show, so the
-// order in which the tool windows are installed does not matter.
+// The card display is another installer's: the view is found when there is a card to show, so
+// the order in which the tool windows are installed does not matter. It is the display window
+// itself or an adapter the main window owns.
 ICardDisplayView* CardDisplayOf(TfmMain& window) {
-    return dynamic_cast<ICardDisplayView*>(window.ToolWindows().Window(TToolWindow::CardDisplay));
+    if (auto* view =
+            dynamic_cast<ICardDisplayView*>(window.ToolWindows().Window(TToolWindow::CardDisplay)))
+        return view;
+    for (QObject* child : window.children())
+        if (auto* view = dynamic_cast<ICardDisplayView*>(child))
+            return view;
+    return nullptr;
 }
 
 void InstallFilters(TfmMain& window) {

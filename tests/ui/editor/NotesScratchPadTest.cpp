@@ -1,0 +1,381 @@
+// The notes and scratch pad windows in the assembled editor, driven as a user drives them:
+// typing in the notes, the scratch pad icons of the source grids, the scratch pad's quantity
+// and delete buttons and keys, undo, saving and opening decks, both languages and a restart of
+// the program. What is checked is what the windows show, the deck, and what lands in files.
+#include "AppLanguages.h"
+#include "CardGridCells.h"
+#include "Configuration.h"
+#include "DeckFileCommands.h"
+#include "DrawDeckPage.h"
+#include "EditorFixture.h"
+#include "FileDialogs.h"
+#include "FilterAndNotesTools.h"
+#include "MainWindow.h"
+#include "ModelText.h"
+#include "NotesWindow.h"
+#include "ScratchPadModel.h"
+#include "ScratchPadWindow.h"
+#include "ToolWindowSet.h"
+#include "UiTestSupport.h"
+
+#include <QAbstractItemView>
+#include <QDir>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QToolButton>
+#include <memory>
+
+using namespace tallowmere;
+
+namespace {
+
+// The editor as the program assembles it, shown.
+struct ProgramFixture {
+    ProgramFixture() {
+        SetInterfaceLanguage(kLanguageFrench);
+        Start(f.config);
+    }
+    ~ProgramFixture() {
+        window.reset();
+        SetFileDialogHook(nullptr);
+        SetInterfaceLanguage(kLanguageFrench);
+    }
+    void Start(TdmConfiguration& config) {
+        window = std::make_unique<TfmMain>(config);
+        InstallFiltersNotesAndScratchPad(*window);
+        window->show();
+        if (!QTest::qWaitForWindowExposed(window.get()))
+            qFatal("the main window never showed");
+    }
+
+    QWidget* Tool(TToolWindow kind) const { return window->ToolWindows().Window(kind); }
+    TfmNotes& Notes() const { return *qobject_cast<TfmNotes*>(Tool(TToolWindow::Notes)); }
+    TfmScratchPad& Pad() const {
+        return *qobject_cast<TfmScratchPad*>(Tool(TToolWindow::ScratchPad));
+    }
+    QPlainTextEdit* Editor() const { return Notes().Editor(); }
+    QAbstractItemView* Grid() const { return Pad().Grid(); }
+    TDeckDocument& Document() const { return window->Document(); }
+    QUndoStack& Stack() const { return *Document().UndoStack(); }
+
+    // Opens a tool window with its toggle and makes it the active window.
+    void Open(TToolWindow kind) const {
+        window->ToolWindows().Toggle(kind)->click();
+        QWidget* tool = Tool(kind);
+        tool->activateWindow();
+        if (!QTest::qWaitForWindowActive(tool))
+            qFatal("the tool window never became active");
+    }
+    void ActivateMain() const {
+        window->activateWindow();
+        if (!QTest::qWaitForWindowActive(window.get()))
+            qFatal("the main window never became active");
+    }
+
+    QString Cell(int row, int column) const {
+        return Grid()->model()->index(row, column).data().toString();
+    }
+    void Click(QAbstractItemView* view, int row, int column) const {
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                          view->visualRect(view->model()->index(row, column)).center());
+    }
+    // The row of a card in a draw-deck page's source grid.
+    int SourceRow(TDeckSide side, const TCardInfoItem* card) const {
+        QAbstractItemModel* model = window->DrawDeckPage(side).SourceGrid()->model();
+        for (int row = 0; row < model->rowCount(); ++row)
+            if (model->index(row, 0).data(kCardRole).value<TCardInfoItem*>() == card)
+                return row;
+        qFatal("%s is not listed", card->ID.c_str());
+    }
+    QStringList PadIds() const {
+        QStringList ids;
+        for (const auto& line : Document().Deck().ScratchPad.Lines())
+            ids << QString::fromStdString(line->Card->ID);
+        return ids;
+    }
+    int PadRow(const char* id) const { return static_cast<int>(PadIds().indexOf(id)); }
+    int Quantity(TDeckSide side, const TCardInfoItem* card) const {
+        const TDeckCardList& list = Document().List(side);
+        const int line = list.IndexOfCard(card);
+        return line < 0 ? 0 : list.Items(line).Quantity;
+    }
+
+    test::EditorFixture f;
+    std::unique_ptr<TfmMain> window;
+};
+
+// The notes a user reads in the text area, as model lines.
+std::vector<std::string> Model(const QStringList& lines) {
+    std::vector<std::string> result;
+    for (const QString& line : lines)
+        result.push_back(ToModel(line));
+    return result;
+}
+
+class SilentStartup : public IStartupUi {
+public:
+    void ShowError(const std::string& message) override {
+        qFatal("start-up error: %s", message.c_str());
+    }
+    void RequestQuit() override {}
+};
+
+} // namespace
+
+class NotesScratchPadTest : public QObject {
+    Q_OBJECT
+private slots:
+    void typingInTheNotesIsOneStepUntilTheFocusLeaves();
+    void notesAreSavedWithTheDeckAndShownWhenItOpens();
+    void scratchPadTakesCardsFromTheGridsIcons();
+    void deleteButtonAndKeyTakeLinesOff();
+    void quantityButtonsPutCardsIntoTheirDrawDecks();
+    void bothLanguagesAndScreenReaderTexts();
+    void windowsKeepPlacementAndVisibilityAcrossARestart();
+};
+
+void NotesScratchPadTest::typingInTheNotesIsOneStepUntilTheFocusLeaves() {
+    ProgramFixture p;
+    QCOMPARE(p.Editor()->toPlainText(), QString());
+    p.Open(TToolWindow::Notes);
+    p.Editor()->setFocus();
+    QTest::keyClicks(p.Editor(), QString::fromUtf8("Première ligne"));
+    QTest::keyClick(p.Editor(), Qt::Key_Return);
+    QTest::keyClicks(p.Editor(), "deux");
+    const auto firstStay = Model({QString::fromUtf8("Première ligne"), "deux"});
+    QCOMPARE(p.Document().Deck().Notes, firstStay);
+    QCOMPARE(p.Stack().count(), 1);
+    QVERIFY(p.Document().IsModified());
+
+    p.ActivateMain(); // the focus leaves the notes
+    p.Open(TToolWindow::Notes);
+    QVERIFY(p.Editor()->hasFocus());
+    QTest::keyClicks(p.Editor(), " trois");
+    QCOMPARE(p.Document().Deck().Notes, Model({QString::fromUtf8("Première ligne"), "deux trois"}));
+    QCOMPARE(p.Stack().count(), 2);
+
+    // The deck's undo brings the text area back, one stay at a time, and pushes nothing.
+    p.Stack().undo();
+    QCOMPARE(p.Editor()->toPlainText(), QString::fromUtf8("Première ligne\ndeux"));
+    QCOMPARE(p.Document().Deck().Notes, firstStay);
+    p.Stack().undo();
+    QCOMPARE(p.Editor()->toPlainText(), QString());
+    QVERIFY(p.Document().Deck().Notes.empty());
+    QVERIFY(!p.Document().IsModified());
+    p.Stack().redo();
+    QCOMPARE(p.Editor()->toPlainText(), QString::fromUtf8("Première ligne\ndeux"));
+    QCOMPARE(p.Stack().count(), 2);
+}
+
+void NotesScratchPadTest::notesAreSavedWithTheDeckAndShownWhenItOpens() {
+    ProgramFixture p;
+    test::MessageBoxWatcher boxes;
+    const QString path = QString::fromStdString(p.f.dir.File("notes.tmd"));
+    SetFileDialogHook([path](const TFileDialogRequest&) { return std::optional<QString>(path); });
+    p.Open(TToolWindow::Notes);
+    p.Editor()->setFocus();
+    QTest::keyClicks(p.Editor(), QString::fromUtf8("Côté Ombre"));
+    QTest::keyClick(p.Editor(), Qt::Key_Return);
+    QTest::keyClick(p.Editor(), Qt::Key_Return);
+    QTest::keyClicks(p.Editor(), "fin");
+    const QString typed = QString::fromUtf8("Côté Ombre\n\nfin");
+    QVERIFY(p.window->FileCommands().SaveAs());
+    QVERIFY(!p.Document().IsModified());
+    // The file holds the lines in the deck's code page, the empty one included.
+    const std::string bytes = test::ReadBytes(path.toStdString());
+    QVERIFY(bytes.find("C\xF4t\xE9 Ombre") != std::string::npos);
+    QVERIFY(bytes.find("fin") != std::string::npos);
+
+    p.window->FileCommands().New();
+    QCOMPARE(p.Editor()->toPlainText(), QString());
+    p.window->FileCommands().LoadAndShow(path.toStdString());
+    QCOMPARE(p.Editor()->toPlainText(), typed);
+    QCOMPARE(p.Stack().count(), 0); // showing the loaded notes is no edit
+    QVERIFY(!p.Document().IsModified());
+    QVERIFY(boxes.Boxes().isEmpty());
+}
+
+void NotesScratchPadTest::scratchPadTakesCardsFromTheGridsIcons() {
+    ProgramFixture p;
+    TCardInfoItem* guard = p.f.Card("1C7");
+    TCardInfoItem* orc = p.f.Card("1C178");
+    p.Open(TToolWindow::ScratchPad);
+    // Empty: one row without a card and without a delete button.
+    QCOMPARE(p.Grid()->model()->rowCount(), 1);
+    QCOMPARE(p.Cell(0, kSourceTitle), QString());
+    QCOMPARE(p.Cell(0, kScratchPadDelete), QString());
+
+    p.ActivateMain();
+    p.window->ShowPage(TEditorPage::FreePeoples);
+    QAbstractItemView* source = p.window->DrawDeckPage(TDeckSide::FreePeoples).SourceGrid();
+    p.Click(source, p.SourceRow(TDeckSide::FreePeoples, guard), kSourceScratchPad);
+    p.window->ShowPage(TEditorPage::Shadow);
+    source = p.window->DrawDeckPage(TDeckSide::Shadow).SourceGrid();
+    p.Click(source, p.SourceRow(TDeckSide::Shadow, orc), kSourceScratchPad);
+    p.Click(source, p.SourceRow(TDeckSide::Shadow, orc), kSourceScratchPad); // once only
+
+    QCOMPARE(p.Stack().count(), 2);
+    QCOMPARE(p.PadIds().size(), 2);
+    const int orcLine = p.PadRow("1C178");
+    QCOMPARE(p.Grid()->model()->rowCount(), 2);
+    QCOMPARE(p.Grid()->currentIndex().row(), orcLine); // the card just added is selected
+    QVERIFY(p.Cell(orcLine, kSourceTitle).contains(QString::fromStdString(orc->TitleVF)));
+    QCOMPARE(p.Cell(orcLine, kScratchPadDelete), QString("Supprimer"));
+
+    p.Stack().undo();
+    QCOMPARE(p.PadIds(), QStringList{"1C7"});
+    QCOMPARE(p.Grid()->model()->rowCount(), 1);
+    QVERIFY(p.Cell(0, kSourceTitle).contains(QString::fromStdString(guard->TitleVF)));
+    p.Stack().redo();
+    QCOMPARE(p.PadIds().size(), 2);
+    QCOMPARE(p.Grid()->currentIndex().row(), orcLine);
+    QVERIFY(p.Document().IsModified());
+}
+
+void NotesScratchPadTest::deleteButtonAndKeyTakeLinesOff() {
+    ProgramFixture p;
+    for (const char* id : {"1C7", "1C178", "1R89"})
+        p.Document().AddToScratchPad(p.f.Card(id), true);
+    p.Open(TToolWindow::ScratchPad);
+    const QStringList before = p.PadIds();
+    const int stepsBefore = p.Stack().count();
+
+    p.Click(p.Grid(), 1, kScratchPadDelete);
+    QStringList expected = before;
+    expected.removeAt(1);
+    QCOMPARE(p.PadIds(), expected);
+    QCOMPARE(p.Stack().count(), stepsBefore + 1);
+    QCOMPARE(p.Grid()->model()->rowCount(), 2);
+
+    p.Stack().undo();
+    QCOMPARE(p.PadIds(), before);
+    QCOMPARE(p.Grid()->currentIndex().row(), 1); // the line comes back where it was
+
+    // The Delete key takes the current line off; the row stays current for the next one.
+    p.Grid()->setFocus();
+    QTest::keyClick(p.Grid(), Qt::Key_Delete);
+    QCOMPARE(p.PadIds(), expected);
+    QTest::keyClick(p.Grid(), Qt::Key_Delete);
+    QTest::keyClick(p.Grid(), Qt::Key_Delete);
+    QCOMPARE(p.PadIds(), QStringList());
+    // The last line gone: one empty row, no delete button, keys and clicks do nothing.
+    QCOMPARE(p.Grid()->model()->rowCount(), 1);
+    QCOMPARE(p.Cell(0, kScratchPadDelete), QString());
+    const int steps = p.Stack().count();
+    QTest::keyClick(p.Grid(), Qt::Key_Delete);
+    QTest::keyClick(p.Grid(), Qt::Key_2);
+    p.Click(p.Grid(), 0, kScratchPadDelete);
+    p.Click(p.Grid(), 0, kSourceQuantity1);
+    QCOMPARE(p.Stack().count(), steps);
+
+    // An empty scratch pad is saved as one.
+    const std::string path = p.f.dir.File("empty-pad.tmd");
+    p.Document().Save(path);
+    p.window->FileCommands().LoadAndShow(path);
+    QCOMPARE(p.PadIds(), QStringList());
+    QCOMPARE(p.Grid()->model()->rowCount(), 1);
+}
+
+void NotesScratchPadTest::quantityButtonsPutCardsIntoTheirDrawDecks() {
+    ProgramFixture p;
+    TCardInfoItem* guard = p.f.Card("1C7");
+    TCardInfoItem* orc = p.f.Card("1C178");
+    p.Document().AddToScratchPad(guard, true);
+    p.Document().AddToScratchPad(orc, true);
+    p.Document().SetQuantity(TDeckSide::FreePeoples, guard, 3);
+    p.Open(TToolWindow::ScratchPad);
+    const int guardRow = p.PadRow("1C7");
+    const int orcRow = p.PadRow("1C178");
+    QCOMPARE(p.window->CurrentPage(), TEditorPage::General);
+
+    // "x 2" sets the quantity of the line already there.
+    p.Click(p.Grid(), guardRow, kSourceQuantity1 + 1);
+    QCOMPARE(p.window->CurrentPage(), TEditorPage::FreePeoples);
+    QCOMPARE(p.Quantity(TDeckSide::FreePeoples, guard), 2);
+    QCOMPARE(p.PadIds().size(), 2); // the card stays on the scratch pad
+    p.Click(p.Grid(), orcRow, kSourceQuantity1 + 3);
+    QCOMPARE(p.window->CurrentPage(), TEditorPage::Shadow);
+    QCOMPARE(p.Quantity(TDeckSide::Shadow, orc), 4);
+    QCOMPARE(p.Quantity(TDeckSide::FreePeoples, orc), 0);
+
+    // The grid's keys 1 to 4 do what the buttons do.
+    p.Grid()->setFocus();
+    p.Grid()->setCurrentIndex(p.Grid()->model()->index(guardRow, 0));
+    QTest::keyClick(p.Grid(), Qt::Key_1);
+    QCOMPARE(p.Quantity(TDeckSide::FreePeoples, guard), 1);
+
+    p.Stack().undo();
+    QCOMPARE(p.Quantity(TDeckSide::FreePeoples, guard), 2);
+    p.Stack().undo();
+    QCOMPARE(p.Quantity(TDeckSide::Shadow, orc), 0);
+    p.Stack().undo();
+    QCOMPARE(p.Quantity(TDeckSide::FreePeoples, guard), 3);
+}
+
+void NotesScratchPadTest::bothLanguagesAndScreenReaderTexts() {
+    ProgramFixture p;
+    TCardInfoItem* guard = p.f.Card("1C7"); // a Dwarven card
+    TCardInfoItem* orc = p.f.Card("1C178"); // a Shadow card: its culture is named too
+    p.Document().AddToScratchPad(guard, true);
+    p.Document().AddToScratchPad(orc, true);
+    p.Open(TToolWindow::ScratchPad);
+    const int guardRow = p.PadRow("1C7");
+    const int orcRow = p.PadRow("1C178");
+    QCOMPARE(p.Cell(guardRow, kSourceCulture), QString("Nain"));
+    QVERIFY(!p.Cell(orcRow, kSourceCulture).isEmpty());
+    for (int n = 1; n <= 4; ++n)
+        QCOMPARE(p.Cell(guardRow, kSourceQuantity1 + n - 1), QString("x %1").arg(n));
+    QCOMPARE(p.Cell(guardRow, kSourceTitle), QString::fromStdString(guard->TitleVF));
+    QCOMPARE(p.Cell(guardRow, kSourceNumber), QString::fromStdString(guard->CollectorInfo));
+
+    p.ActivateMain();
+    QTest::mouseClick(p.window->findChild<QToolButton*>("SBGUIVO"), Qt::LeftButton);
+    QCOMPARE(p.Cell(guardRow, kSourceCulture), QString("Dwarven"));
+    QCOMPARE(p.Cell(guardRow, kScratchPadDelete), QString("Delete"));
+    QCOMPARE(p.Cell(guardRow, kSourceTitle), QString::fromStdString(guard->TitleVF));
+    QTest::mouseClick(p.window->findChild<QToolButton*>("SBTitleVO"), Qt::LeftButton);
+    QCOMPARE(p.Cell(guardRow, kSourceTitle), QString::fromStdString(guard->TitleVO));
+    QCOMPARE(p.Cell(guardRow, kSourceType), QString::fromStdString(guard->TypeLineVO));
+
+    // Both windows keep one caption and every control is named.
+    QCOMPARE(p.Pad().windowTitle(), QString("Scratch pad"));
+    QCOMPARE(p.Notes().windowTitle(), QString("Notes"));
+    QCOMPARE(p.Grid()->objectName(), QString("SGScratch"));
+    QCOMPARE(p.Grid()->accessibleName(), QString("Scratch pad"));
+    QCOMPARE(p.Editor()->objectName(), QString("MONotes"));
+    QCOMPARE(p.Editor()->accessibleName(), QString("Notes"));
+}
+
+void NotesScratchPadTest::windowsKeepPlacementAndVisibilityAcrossARestart() {
+    ProgramFixture p;
+    for (TToolWindow kind : {TToolWindow::Filters, TToolWindow::Notes, TToolWindow::ScratchPad})
+        p.window->ToolWindows().Toggle(kind)->click();
+    p.Tool(TToolWindow::Filters)->move(130, 90);
+    p.Tool(TToolWindow::Notes)->setGeometry(310, 220, 500, 320);
+    p.Tool(TToolWindow::ScratchPad)->setGeometry(40, 420, 860, 210);
+    const QPoint filters = p.Tool(TToolWindow::Filters)->pos();
+    const QRect notes = p.Tool(TToolWindow::Notes)->geometry();
+    const QRect pad = p.Tool(TToolWindow::ScratchPad)->geometry();
+    p.window->ToolWindows().Toggle(TToolWindow::ScratchPad)->click(); // hidden again
+    QVERIFY(p.window->close());
+    QVERIFY(!p.Tool(TToolWindow::Notes)->isVisible()); // the tool windows go with it
+
+    // A new run of the program reads the configuration file the first one wrote.
+    TdmConfiguration config;
+    SilentStartup startup;
+    config.DataModuleCreate(p.f.ProgramDir(), TScreenSize{}, startup);
+    p.window.reset();
+    p.Start(config);
+    QVERIFY(p.Tool(TToolWindow::Filters)->isVisible());
+    QVERIFY(p.Tool(TToolWindow::Notes)->isVisible());
+    QVERIFY(!p.Tool(TToolWindow::ScratchPad)->isVisible());
+    QVERIFY(p.window->ToolWindows().Toggle(TToolWindow::Filters)->isChecked());
+    QVERIFY(!p.window->ToolWindows().Toggle(TToolWindow::ScratchPad)->isChecked());
+    QCOMPARE(p.Tool(TToolWindow::Filters)->pos(), filters);
+    QCOMPARE(p.Tool(TToolWindow::Notes)->geometry(), notes);
+    QCOMPARE(p.Tool(TToolWindow::ScratchPad)->geometry(), pad);
+    p.window.reset(); // before the configuration it reads
+}
+
+QTEST_MAIN(NotesScratchPadTest)
+#include "NotesScratchPadTest.moc"
