@@ -1,0 +1,130 @@
+// tmtool deck import-text: deck files made from the text lists of tests/data/textlists, over the
+// sample catalogue.
+#include "AppLanguages.h"
+#include "CardDatabase.h"
+#include "CardInfo.h"
+#include "CardInfoList.h"
+#include "DeckList.h"
+#include "FileIO.h"
+#include "TestSupport.h"
+#include "ToolRunner.h"
+
+#include <gtest/gtest.h>
+
+namespace tallowmere {
+namespace {
+
+using test::ReadBytes;
+using test::RunTmtool;
+using test::WriteBytes;
+
+class DeckImportTextCommand : public ::testing::Test {
+protected:
+    void SetUp() override {
+        WriteBytes(catalogue_,
+                   PackCardDatabase(ReadWholeFile(test::SamplePath("cards.tsv")), "sample"));
+        cards_.LoadCatalogue(catalogue_);
+    }
+    void TearDown() override { SetInterfaceLanguage(kLanguageEnglish); }
+
+    test::ToolRun Import(const std::string& list, std::vector<std::string> options = {}) {
+        std::vector<std::string> args = {"deck", "import-text", list,      "-o",
+                                         deck_,  "--catalogue", catalogue_};
+        args.insert(args.end(), options.begin(), options.end());
+        return RunTmtool(args);
+    }
+    TDeckList LoadDeck(const std::string& path) {
+        TDeckList deck;
+        deck.LoadFromFile(path, cards_);
+        return deck;
+    }
+    // The tab-separated listing of a deck's cards, without its general information.
+    std::string Cards(const std::string& path) {
+        const auto run = RunTmtool({"deck", "show", "--catalogue", catalogue_, path});
+        EXPECT_EQ(run.code, 0) << run.err;
+        return run.out.substr(run.out.find("Ring-bearer"));
+    }
+
+    test::TempDir dir_;
+    std::string catalogue_ = dir_.File("CardList.dat");
+    std::string deck_ = dir_.File("deck.tmd");
+    TCardInfoList cards_;
+};
+
+TEST_F(DeckImportTextCommand, AListWhoseEveryLineMatchesGivesTheDeck) {
+    const auto run = Import(test::TestDataPath("textlists/fellowship.txt"));
+    EXPECT_EQ(run.code, 0);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(Cards(deck_), Cards(test::SamplePath("decks/fellowship-sample.tmd")));
+}
+
+TEST_F(DeckImportTextCommand, LinesLeftOutAreNamedAndTheRestIsWritten) {
+    const std::string list = test::TestDataPath("textlists/communaute.txt");
+    const auto run = Import(list);
+    EXPECT_EQ(run.code, 1);
+    EXPECT_EQ(run.out, "");
+    // Windows-1252 in, UTF-8 on the terminal.
+    const std::string ambiguous = "Line 2 : Porteur de l’Anneau : Frodon : Several cards bear "
+                                  "this title : Frodo, Son of Drogo (1R290) / Frodo, Reluctant "
+                                  "Adventurer (2R102) / ";
+    EXPECT_EQ(run.err.substr(0, ambiguous.size()), ambiguous);
+    EXPECT_NE(run.err.find(")\nLine 7 : 1 Gandalf le Gris : No card has this title or ID.\n"
+                           "Lines not recognised : 2\n"),
+              std::string::npos)
+        << run.err;
+    const TDeckList deck = LoadDeck(deck_);
+    EXPECT_EQ(deck.RingBearer, nullptr);
+    EXPECT_EQ(deck.OneRing()->ID, "1R1");
+    ASSERT_EQ(deck.FreePeople.Count(), 2);
+    EXPECT_EQ(deck.FreePeople.Items(0).Card->ID, "1C7");
+    EXPECT_EQ(deck.FreePeople.Items(1).Card->ID, "1C299");
+    EXPECT_EQ(deck.FreePeople.Items(1).Quantity, 2);
+    ASSERT_EQ(deck.Shadow.Count(), 1);
+    EXPECT_EQ(deck.Shadow.Items(0).Quantity, 4);
+
+    const auto french = Import(list, {"--ui-lang", "fr", "--lang", "fr"});
+    EXPECT_EQ(french.code, 1);
+    const std::string frenchAmbiguous = "Ligne 2 : Porteur de l’Anneau : Frodon : Plusieurs "
+                                        "cartes portent ce titre : Frodon, Fils de Drogo (1R290)";
+    EXPECT_EQ(french.err.substr(0, frenchAmbiguous.size()), frenchAmbiguous);
+    EXPECT_NE(french.err.find("Lignes non reconnues : 2\n"), std::string::npos);
+}
+
+TEST_F(DeckImportTextCommand, NothingIsWrittenWhenTheListOrTheCatalogueCannotBeRead) {
+    WriteBytes(deck_, "old");
+    const auto missingList = Import(dir_.File("missing.txt"));
+    EXPECT_EQ(missingList.code, 2);
+    EXPECT_NE(missingList.err.find("missing.txt"), std::string::npos) << missingList.err;
+
+    const std::string list = test::TestDataPath("textlists/fellowship.txt");
+    const auto missingCatalogue =
+        RunTmtool({"deck", "import-text", list, "-o", deck_, "--catalogue", dir_.File("none.dat")});
+    EXPECT_EQ(missingCatalogue.code, 2);
+    WriteBytes(dir_.File("bad.dat"), "TMCAT damaged");
+    const auto badCatalogue =
+        RunTmtool({"deck", "import-text", list, "-o", deck_, "--catalogue", dir_.File("bad.dat")});
+    EXPECT_EQ(badCatalogue.code, 2);
+    EXPECT_EQ(ReadBytes(deck_), "old");
+
+    EXPECT_EQ(RunTmtool({"deck", "import-text", list, "--catalogue", catalogue_}).code, 2);
+    EXPECT_EQ(RunTmtool({"deck", "import-text", "-o", deck_, "--catalogue", catalogue_}).code, 2);
+}
+
+// What `deck export --format decklist` writes, `deck import-text` reads back.
+TEST_F(DeckImportTextCommand, TheDecklistExportComesBackInBothLanguages) {
+    const std::string sample = test::SamplePath("decks/fellowship-sample.tmd");
+    for (const char* lang : {"en", "fr"}) {
+        SCOPED_TRACE(lang);
+        const std::string list = dir_.File(std::string("list.") + lang + ".txt");
+        const auto exported = RunTmtool({"deck", "export", "--format", "decklist", "--lang", lang,
+                                         "--catalogue", catalogue_, "-o", list, sample});
+        ASSERT_EQ(exported.code, 0) << exported.err;
+        const auto run = Import(list);
+        EXPECT_EQ(run.code, 0) << run.err;
+        EXPECT_EQ(Cards(deck_), Cards(sample));
+    }
+}
+
+} // namespace
+} // namespace tallowmere
