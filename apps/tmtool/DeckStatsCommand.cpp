@@ -36,7 +36,6 @@ constexpr const char* kUsage =
     "  -o FILE                write the result to FILE in Windows-1252\n";
 
 constexpr int kExitNotLoaded = 2;
-constexpr int kTextLoadingError = 144;
 
 // The captions of the window, from the interface text table.
 constexpr int kTextFreePeoplesGroup = 46;
@@ -138,16 +137,9 @@ int RunDeckStats(ToolContext& ctx) {
         ctx.err << "tmtool deck stats: " << Cp1252ToUtf8(e.what()) << '\n';
         return kExitNotLoaded;
     }
-    const std::string& path = args.Positional()[0];
     TDeckList deck;
     std::string message;
-    try {
-        // The deck reader takes a missing file for an empty one.
-        RequireDeckFile(path);
-    } catch (const std::exception& e) {
-        message = GUIText(kTextLoadingError) + e.what();
-    }
-    if (!message.empty() || !LoadToolDeck(path, *catalogue, deck, message)) {
+    if (!LoadToolDeck(args.Positional()[0], *catalogue, deck, message)) {
         ctx.err << "tmtool deck stats: " << Cp1252ToUtf8(message) << '\n';
         return kExitNotLoaded;
     }
