@@ -8,6 +8,8 @@
 #include <QEvent>
 #include <QHelpEvent>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 #include <QToolTip>
 
 namespace tallowmere {
@@ -110,6 +112,12 @@ bool TCostCurveChart::event(QEvent* event) {
 void TCostCurveChart::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.fillRect(rect(), palette().window());
+    if (hasFocus()) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.backgroundColor = palette().color(QPalette::Window);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &p, this);
+    }
     const QFontMetrics fm = fontMetrics();
     const int line = fm.height();
     const QColor text = palette().color(QPalette::WindowText);
