@@ -87,9 +87,9 @@ private:
     TDecklistTitleIndex index_;
 };
 
-// Windows-1252 text of a list's bytes. After a UTF-8 byte order mark, which is dropped, bytes
-// that are valid UTF-8 and not all ASCII are read as UTF-8 (characters the code page lacks
-// become "?"); anything else is taken as Windows-1252 already. `utf8` tells which.
+// Windows-1252 text of a list's bytes. A UTF-8 byte order mark is dropped; bytes that are then
+// valid UTF-8 and either not all ASCII or marked so are read as UTF-8 (characters the code page
+// lacks become "?"); anything else is taken as Windows-1252 already. `utf8` tells which.
 std::string DecodeDecklistText(std::string_view bytes, bool* utf8 = nullptr);
 
 // Why the line was left out, in the interface language; the cards an ambiguous title could
