@@ -21,6 +21,7 @@ int RunDeckFilename(ToolContext& ctx);
 int RunDeckCheck(ToolContext& ctx);
 int RunDeckImportText(ToolContext& ctx);
 int RunDeckSearch(ToolContext& ctx);
+int RunDeckPrint(ToolContext& ctx); // builds with the GUI only (TALLOWMERE_TOOL_PRINT)
 int RunDeckStats(ToolContext& ctx);
 
 int RunReportCommand(ToolContext& ctx); // tmtool report

@@ -20,6 +20,9 @@ constexpr const char* kUsage =
     "  import-text LIST.txt -o DECK.tmd\n"
     "                                a deck file from a plain-text decklist\n"
     "  search FOLDER --card ID...    the deck files under FOLDER holding every card\n"
+#ifdef TALLOWMERE_TOOL_PRINT
+    "  print DECK.tmd -o SHEET.pdf   the printed decklist sheet as a PDF file\n"
+#endif
     "  stats DECK.tmd                the statistics window's figures and cost curve\n"
     "\n"
     "Common options:\n"
@@ -42,6 +45,9 @@ const SubCommand kSubCommands[] = {
     {"show", RunDeckShow},         {"export", RunDeckExport}, {"normalize", RunDeckNormalize},
     {"filename", RunDeckFilename}, {"check", RunDeckCheck},
     {"import-text", RunDeckImportText}, {"search", RunDeckSearch},
+#ifdef TALLOWMERE_TOOL_PRINT
+    {"print", RunDeckPrint},
+#endif
     {"stats", RunDeckStats},
 };
 
