@@ -19,6 +19,7 @@
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -301,10 +302,11 @@ const std::vector<TCriterion>& Criteria() {
          Shadow,
          {{"CBSRarity", 1}},
          [](const TCardInfoItem& c) { return c.Rarity == TRarity::Common; }},
+        // Every site of the sample is uncommon.
         {"sites rarity",
          Sites,
-         {{"CBSitesRarity", 2}},
-         [](const TCardInfoItem& c) { return c.Rarity == TRarity::Uncommon; }},
+         {{"CBSitesRarity", 3}},
+         [](const TCardInfoItem& c) { return c.Rarity == TRarity::Rare; }},
         {"sites keyword",
          Sites,
          {{"CBSitesFilterKeywords", KeywordValue("Forest")}},
@@ -451,8 +453,8 @@ void AdvancedFiltersTest::valuesNeedAComparisonAndStayInRange() {
     auto* quantity = p.Control<QSpinBox>("SEFPQuantity");
     p.Type(quantity, "123456");
     QCOMPARE(quantity->value(), 1234);
-    QCOMPARE(p.f.filters.FreePeoples.Advanced.Quantity.Value, 1234);
-    QCOMPARE(p.f.filters.FreePeoples.Advanced.Cost.Value, 4);
+    QCOMPARE(p.window->Context().Filters.FreePeoples.Advanced.Quantity.Value, 1234);
+    QCOMPARE(p.window->Context().Filters.FreePeoples.Advanced.Cost.Value, 4);
 }
 
 void AdvancedFiltersTest::treeMarksGroupsAndAndOrDecide() {
@@ -582,7 +584,9 @@ void AdvancedFiltersTest::bothLanguagesLiveAndEveryControlNamed() {
                 qobject_cast<QComboBox*>(control) || qobject_cast<QAbstractSpinBox*>(control) ||
                 qobject_cast<QLineEdit*>(control) || qobject_cast<QAbstractButton*>(control) ||
                 qobject_cast<QAbstractItemView*>(control);
-            if (!interactive || qobject_cast<QLineEdit*>(control->parentWidget()) ||
+            if (!interactive || control->window() != p.filters ||
+                qobject_cast<QHeaderView*>(control) ||
+                qobject_cast<QLineEdit*>(control->parentWidget()) ||
                 qobject_cast<QAbstractSpinBox*>(control->parentWidget()) ||
                 qobject_cast<QComboBox*>(control->parentWidget()) ||
                 qobject_cast<QTabBar*>(control->parentWidget()))

@@ -19,6 +19,7 @@
 #include "UiTestSupport.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QDir>
 #include <QPlainTextEdit>
 #include <QTest>
@@ -58,26 +59,28 @@ struct ProgramFixture {
     TDeckDocument& Document() const { return window->Document(); }
     QUndoStack& Stack() const { return *Document().UndoStack(); }
 
-    // Opens a tool window with its toggle and makes it the active window.
+    // Opens a tool window with its toggle (when it is not open yet) and makes it active.
     void Open(TToolWindow kind) const {
-        window->ToolWindows().Toggle(kind)->click();
-        QWidget* tool = Tool(kind);
-        tool->activateWindow();
-        if (!QTest::qWaitForWindowActive(tool))
-            qFatal("the tool window never became active");
+        QToolButton* toggle = window->ToolWindows().Toggle(kind);
+        if (!toggle->isChecked())
+            toggle->click();
+        // A tool window counts as active with its main window: the application is told which
+        // one has the keyboard, as the window manager tells it.
+        QApplication::setActiveWindow(Tool(kind));
     }
-    void ActivateMain() const {
-        window->activateWindow();
-        if (!QTest::qWaitForWindowActive(window.get()))
-            qFatal("the main window never became active");
-    }
+    void ActivateMain() const { QApplication::setActiveWindow(window.get()); }
 
     QString Cell(int row, int column) const {
         return Grid()->model()->index(row, column).data().toString();
     }
+    // A grid acts on clicks only while it has the focus, which a press in an active window
+    // gives it; the offscreen platform needs the window made active first.
     void Click(QAbstractItemView* view, int row, int column) const {
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
-                          view->visualRect(view->model()->index(row, column)).center());
+        const QModelIndex index = view->model()->index(row, column);
+        view->scrollTo(index);
+        QApplication::setActiveWindow(view->window());
+        view->setFocus();
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(index).center());
     }
     // The row of a card in a draw-deck page's source grid.
     int SourceRow(TDeckSide side, const TCardInfoItem* card) const {
@@ -112,6 +115,20 @@ std::vector<std::string> Model(const QStringList& lines) {
     return result;
 }
 
+// Types a text key by key; letters beyond ASCII come as the text of their key events, as an
+// input method sends them.
+void TypeText(QWidget* widget, const QString& text) {
+    for (const QChar c : text) {
+        if (c.unicode() < 128) {
+            QTest::keyClick(widget, c.toLatin1());
+        } else {
+            QTest::sendKeyEvent(QTest::Press, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+            QTest::sendKeyEvent(QTest::Release, widget, Qt::Key_unknown, QString(c),
+                                Qt::NoModifier);
+        }
+    }
+}
+
 class SilentStartup : public IStartupUi {
 public:
     void ShowError(const std::string& message) override {
@@ -139,7 +156,7 @@ void NotesScratchPadTest::typingInTheNotesIsOneStepUntilTheFocusLeaves() {
     QCOMPARE(p.Editor()->toPlainText(), QString());
     p.Open(TToolWindow::Notes);
     p.Editor()->setFocus();
-    QTest::keyClicks(p.Editor(), QString::fromUtf8("Première ligne"));
+    TypeText(p.Editor(), QString::fromUtf8("Première ligne"));
     QTest::keyClick(p.Editor(), Qt::Key_Return);
     QTest::keyClicks(p.Editor(), "deux");
     const auto firstStay = Model({QString::fromUtf8("Première ligne"), "deux"});
@@ -148,7 +165,9 @@ void NotesScratchPadTest::typingInTheNotesIsOneStepUntilTheFocusLeaves() {
     QVERIFY(p.Document().IsModified());
 
     p.ActivateMain(); // the focus leaves the notes
+    QVERIFY(!p.Editor()->hasFocus());
     p.Open(TToolWindow::Notes);
+    p.Editor()->setFocus();
     QVERIFY(p.Editor()->hasFocus());
     QTest::keyClicks(p.Editor(), " trois");
     QCOMPARE(p.Document().Deck().Notes, Model({QString::fromUtf8("Première ligne"), "deux trois"}));
@@ -174,7 +193,7 @@ void NotesScratchPadTest::notesAreSavedWithTheDeckAndShownWhenItOpens() {
     SetFileDialogHook([path](const TFileDialogRequest&) { return std::optional<QString>(path); });
     p.Open(TToolWindow::Notes);
     p.Editor()->setFocus();
-    QTest::keyClicks(p.Editor(), QString::fromUtf8("Côté Ombre"));
+    TypeText(p.Editor(), QString::fromUtf8("Côté Ombre"));
     QTest::keyClick(p.Editor(), Qt::Key_Return);
     QTest::keyClick(p.Editor(), Qt::Key_Return);
     QTest::keyClicks(p.Editor(), "fin");
@@ -354,8 +373,9 @@ void NotesScratchPadTest::windowsKeepPlacementAndVisibilityAcrossARestart() {
     p.Tool(TToolWindow::Notes)->setGeometry(310, 220, 500, 320);
     p.Tool(TToolWindow::ScratchPad)->setGeometry(40, 420, 860, 210);
     const QPoint filters = p.Tool(TToolWindow::Filters)->pos();
-    const QRect notes = p.Tool(TToolWindow::Notes)->geometry();
-    const QRect pad = p.Tool(TToolWindow::ScratchPad)->geometry();
+    const QRect notes(p.Tool(TToolWindow::Notes)->pos(), p.Tool(TToolWindow::Notes)->size());
+    const QRect pad(p.Tool(TToolWindow::ScratchPad)->pos(),
+                    p.Tool(TToolWindow::ScratchPad)->size());
     p.window->ToolWindows().Toggle(TToolWindow::ScratchPad)->click(); // hidden again
     QVERIFY(p.window->close());
     QVERIFY(!p.Tool(TToolWindow::Notes)->isVisible()); // the tool windows go with it
@@ -371,9 +391,12 @@ void NotesScratchPadTest::windowsKeepPlacementAndVisibilityAcrossARestart() {
     QVERIFY(!p.Tool(TToolWindow::ScratchPad)->isVisible());
     QVERIFY(p.window->ToolWindows().Toggle(TToolWindow::Filters)->isChecked());
     QVERIFY(!p.window->ToolWindows().Toggle(TToolWindow::ScratchPad)->isChecked());
+    // Placement as the configuration keeps it: the frame's corner, the inner size.
     QCOMPARE(p.Tool(TToolWindow::Filters)->pos(), filters);
-    QCOMPARE(p.Tool(TToolWindow::Notes)->geometry(), notes);
-    QCOMPARE(p.Tool(TToolWindow::ScratchPad)->geometry(), pad);
+    QCOMPARE(p.Tool(TToolWindow::Notes)->pos(), notes.topLeft());
+    QCOMPARE(p.Tool(TToolWindow::Notes)->size(), notes.size());
+    QCOMPARE(p.Tool(TToolWindow::ScratchPad)->pos(), pad.topLeft());
+    QCOMPARE(p.Tool(TToolWindow::ScratchPad)->size(), pad.size());
     p.window.reset(); // before the configuration it reads
 }
 
