@@ -43,8 +43,21 @@ void TdmConfiguration::SetProgramDir(const std::string& programDir) {
                                 &TextExportDir, &SpoilerExportDir, &ApprExportDir}) {
         *folder = ProgramDir;
     }
-    IniFileName = ProgramDir + "Tallowmere.INI";
+    IniFileName = ProgramDir + std::string(kConfigFileName);
     CardLanguage = 0;
+}
+
+bool TdmConfiguration::LocateIniFile(TSettingsAccess access) {
+    if (access == TSettingsAccess::ReadOnly) {
+        IniFileName = ConfigFileToRead(ProgramDir, UserConfigFolder, kConfigFileName, *ConfigDisk);
+        SettingsKept = false;
+    } else {
+        const TConfigLocation location =
+            LocateConfigFile(ProgramDir, UserConfigFolder, kConfigFileName, *ConfigDisk);
+        IniFileName = location.FileName;
+        SettingsKept = location.Kept;
+    }
+    return SettingsKept;
 }
 
 void TdmConfiguration::LoadSettings(TScreenSize screen) {
@@ -62,13 +75,18 @@ void TdmConfiguration::ResetCustomFormat() {
 }
 
 void TdmConfiguration::UpdateFile(const std::function<void(IniFile&)>& change) const {
-    UpdateIniFile(IniFileName, change);
+    // Settings that cannot be kept were announced at start-up: no write, no error each time.
+    if (SettingsKept) {
+        UpdateIniFile(IniFileName, change);
+    }
 }
 
 namespace {
 void SaveGroup(const TdmConfiguration& config, TConfigurationGroup group) {
-    UpdateIniFile(config.IniFileName,
-                  [&](IniFile& ini) { WriteConfigurationGroup(config, ini, group); });
+    if (config.SettingsKept) {
+        UpdateIniFile(config.IniFileName,
+                      [&](IniFile& ini) { WriteConfigurationGroup(config, ini, group); });
+    }
 }
 } // namespace
 

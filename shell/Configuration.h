@@ -4,6 +4,7 @@
 #pragma once
 
 #include "CardInfoList.h"
+#include "ConfigLocation.h"
 #include "CustomFormat.h"
 #include "ExportOptions.h"
 #include "SortOrders.h"
@@ -37,6 +38,12 @@ public:
     virtual void RequestQuit() = 0;
 };
 
+// The configuration file's name, beside the program or in the user's configuration folder.
+inline constexpr std::string_view kConfigFileName = "Tallowmere.INI";
+
+// Tallowmere writes its settings; Parlwick only reads them.
+enum class TSettingsAccess { ReadWrite, ReadOnly };
+
 // Integer keys whose default depends on other keys are read with this default: a missing key,
 // an unreadable value and this stored value all mean "not set".
 inline constexpr int kNotSetMarker = -100000;
@@ -57,12 +64,19 @@ public:
     // The whole start-up: settings, catalogue, collection, picture index and custom format.
     // `programDir` is the program's own folder (see ExecutableDir), with or without a trailing
     // '/'. Returns false when the catalogue is missing or damaged: the error was shown, the quit
-    // was requested and nothing after the catalogue was loaded.
+    // was requested and nothing after the catalogue was loaded. When the settings cannot be
+    // kept (see LocateIniFile) a writing program says so once and runs on.
     bool DataModuleCreate(const std::string& programDir, TScreenSize screen, IStartupUi& ui,
-                          IProgress* progress = nullptr);
+                          IProgress* progress = nullptr,
+                          TSettingsAccess access = TSettingsAccess::ReadWrite);
 
     // Step 2 of start-up: the program folder and every default that derives from it.
     void SetProgramDir(const std::string& programDir);
+
+    // Moves IniFileName from beside the program to the user's configuration folder when the
+    // program folder cannot be written (ConfigLocation.h), through UserConfigFolder and
+    // ConfigDisk. Sets and returns SettingsKept; read-only access never keeps (nor seeds).
+    bool LocateIniFile(TSettingsAccess access);
 
     // Reads every key of the store from IniFileName; a missing or unreadable file gives every
     // key its default. Also sets the program-wide interface language.
@@ -112,7 +126,11 @@ public:
     // --- Fields that are no keys ----------------------------------------------------------
     std::unique_ptr<TCardInfoList> CardList; // created first, freed last
     std::string ProgramDir;                  // with a trailing '/'
-    std::string IniFileName;                 // ProgramDir + "Tallowmere.INI"
+    std::string IniFileName;                 // ProgramDir + "Tallowmere.INI", see LocateIniFile
+    bool SettingsKept = true;                // false: the Save operations write nothing
+    // Where LocateIniFile looks: the user's configuration folder and the disk (tests set theirs).
+    std::string UserConfigFolder = UserConfigDir();
+    IConfigDisk* ConfigDisk = &RealConfigDisk();
     TCustomFormatState CustomFormatState;
 
     // --- One field per key, in the order of the file's key table -----------------------------

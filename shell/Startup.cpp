@@ -36,12 +36,17 @@ std::string ExecutableDir() {
 }
 
 bool TdmConfiguration::DataModuleCreate(const std::string& programDir, TScreenSize screen,
-                                        IStartupUi& ui, IProgress* progress) {
+                                        IStartupUi& ui, IProgress* progress,
+                                        TSettingsAccess access) {
     CardList = std::make_unique<TCardInfoList>();
     SetProgramDir(programDir);
+    const bool kept = LocateIniFile(access);
     ResetCustomFormat();
     LoadSettings(screen);
     // From here on, messages are in the interface language just read.
+    if (!kept && access == TSettingsAccess::ReadWrite) {
+        ui.ShowError(GUIText(kTextSettingsNotKept));
+    }
 
     const std::string catalogue = ProgramDir + "CardList.dat";
     if (!FileExists(catalogue)) {

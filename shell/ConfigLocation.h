@@ -1,0 +1,60 @@
+// Where a program keeps a settings file (Tallowmere.INI, Parlwick.ini). A copy the user unpacked
+// somewhere of their own keeps its files beside the program, exactly as it always did; an
+// installed copy cannot write its program folder, so its settings live in the user's
+// configuration folder, started from the file installed beside the program. No Qt here: the
+// folders come in as text and the disk through a small interface the tests replace.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace tallowmere {
+
+// "Your settings will not be kept": said once at start-up when no folder can hold them.
+inline constexpr int kTextSettingsNotKept = 490;
+
+// The suite's folder in the user's configuration folder, with a trailing '/':
+// $XDG_CONFIG_HOME/tallowmere/ when the variable holds an absolute path, else
+// $HOME/.config/tallowmere/; empty when neither gives one. All programs share it, as they share
+// the program folder.
+std::string UserConfigDir(const char* xdgConfigHome, const char* home);
+// The same from the environment.
+std::string UserConfigDir();
+
+// What the rule asks of the disk.
+class IConfigDisk {
+public:
+    virtual ~IConfigDisk() = default;
+    virtual bool FileExists(const std::string& path) const = 0;
+    // Files can be created and renamed in the folder (atomic writes need both).
+    virtual bool FolderWritable(const std::string& folder) const = 0;
+    // Creates the folder and its parents; true when it exists afterwards.
+    virtual bool MakeFolder(const std::string& folder) = 0;
+    // Copies a file's bytes; false when it cannot.
+    virtual bool CopyFile(const std::string& from, const std::string& to) = 0;
+};
+
+// The disk the programs run on.
+IConfigDisk& RealConfigDisk();
+
+struct TConfigLocation {
+    std::string FileName; // the file to read, and to write while Kept
+    bool Kept = true;     // false: nothing may be written; the program runs on what it read
+    bool Seeded = false;  // the user's copy was made from the file beside the program just now
+};
+
+// For a program that writes the file. Beside the program when its folder is writable. Else the
+// user's file: its folder is created when missing, and a file beside the program is copied there
+// the first time. When the user's folder cannot be made or written (or the copy fails), the file
+// is only read (the user's when there is one, else the one beside the program) and not Kept.
+// `programDir` and `userDir` end with '/'; an empty `userDir` means there is none.
+TConfigLocation LocateConfigFile(const std::string& programDir, const std::string& userDir,
+                                 std::string_view name, IConfigDisk& disk);
+
+// For a program that only reads the file (Parlwick reads Tallowmere.INI, tmtool shows it): the
+// file the writing program uses, without creating or copying anything. The one beside the
+// program until the user has a copy of their own.
+std::string ConfigFileToRead(const std::string& programDir, const std::string& userDir,
+                             std::string_view name, const IConfigDisk& disk);
+
+} // namespace tallowmere
