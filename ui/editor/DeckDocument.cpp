@@ -187,4 +187,12 @@ void TDeckDocument::MarkModified() {
     emit ModifiedChanged(IsModified());
 }
 
+void TDeckDocument::Restore(const std::string& copyPath, const std::string& originalPath,
+                            const TCardInfoList& catalogue) {
+    Load(copyPath, catalogue);
+    deck_.FileName = originalPath;
+    emit FileNameChanged();
+    MarkModified();
+}
+
 } // namespace tallowmere

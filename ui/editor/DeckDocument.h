@@ -92,6 +92,9 @@ public:
     void Save(const std::string& path);
     // A deck restored from elsewhere (a recovery copy): shown as modified.
     void MarkModified();
+    // Loads a recovery copy as Load does, then gives the deck back its own file (`originalPath`,
+    // empty for a deck never saved), so that Save writes there, and marks it modified.
+    void Restore(const std::string& copyPath, const std::string& originalPath, const TCardInfoList& catalogue);
 
     // For the commands: the deck they edit. Views use Deck().
     TDeckList& MutableDeck() { return deck_; }

@@ -1,0 +1,122 @@
+#include "RecoveryPrompt.h"
+
+#include "AppLanguages.h"
+#include "Codec.h"
+#include "Configuration.h"
+#include "DeckDocument.h"
+#include "DeckFileCommands.h"
+#include "MainWindow.h"
+#include "MessageBoxes.h"
+#include "ModelText.h"
+#include "RecoveryCopy.h"
+#include "RecoveryStore.h"
+#include "RecoveryTexts.h"
+
+#include <QLocale>
+#include <QMessageBox>
+#include <QPushButton>
+#include <exception>
+
+namespace tallowmere {
+
+namespace {
+
+constexpr int kTextLoadingError = 144;
+
+enum class TAnswer { Restore, Discard, Later };
+
+// The interface language's short date, with the full year, and time.
+QString CopyTime(const QDateTime& time) {
+    const QLocale locale(InterfaceLanguage() == kLanguageFrench ? QLocale::French
+                                                                : QLocale::English);
+    QString dateFormat = locale.dateFormat(QLocale::ShortFormat);
+    if (!dateFormat.contains(QLatin1String("yyyy")))
+        dateFormat.replace(QLatin1String("yy"), QLatin1String("yyyy"));
+    const QDateTime local = time.toLocalTime();
+    return locale.toString(local.date(), dateFormat) + QLatin1Char(' ') +
+           locale.toString(local.time(), QLocale::ShortFormat);
+}
+
+TAnswer Ask(QWidget* window, const TRecoveryInfo& info) {
+    const QString text =
+        info.DeckPath.empty()
+            ? FromModel(GUIText(kTextRecoveryQuestionNewDeck)).arg(CopyTime(info.Time))
+            : FromModel(GUIText(kTextRecoveryQuestion))
+                  .arg(FromNativePath(info.DeckPath), CopyTime(info.Time));
+    QMessageBox box(QMessageBox::Question, window->windowTitle(), text, QMessageBox::NoButton,
+                    window);
+    box.setObjectName("fmRecoveryQuestion");
+    box.setTextFormat(Qt::PlainText);
+    QPushButton* restore =
+        box.addButton(FromModel(GUIText(kTextRecoveryRestore)), QMessageBox::AcceptRole);
+    QPushButton* discard =
+        box.addButton(FromModel(GUIText(kTextRecoveryDiscard)), QMessageBox::DestructiveRole);
+    QPushButton* later =
+        box.addButton(FromModel(GUIText(kTextRecoveryLater)), QMessageBox::RejectRole);
+    restore->setObjectName("BBRecoveryRestore");
+    discard->setObjectName("BBRecoveryDiscard");
+    later->setObjectName("BBRecoveryLater");
+    box.setDefaultButton(restore);
+    box.setEscapeButton(later);
+    box.exec();
+    if (box.clickedButton() == restore)
+        return TAnswer::Restore;
+    return box.clickedButton() == discard ? TAnswer::Discard : TAnswer::Later;
+}
+
+// Nothing is lost: the copy moves aside and the message says where.
+void SetAside(QWidget* window, TRecoverySlot& slot, const std::string& reason) {
+    std::string message = GUIText(kTextLoadingError) + reason;
+    try {
+        message += "\n" + GUIText(kTextRecoverySetAside) + Utf8ToCp1252(slot.SetAside());
+    } catch (const std::exception&) {
+        // It stays where it is and comes up again at the next start.
+    }
+    ShowErrorBox(window, message);
+}
+
+} // namespace
+
+void OfferRecoveryCopies(TfmMain& window) {
+    TRecoveryCopy& writer = InstallRecoveryCopy(window);
+    const TCardInfoList& catalogue = window.Context().Catalogue;
+    // Held (locked) until this returns, so an instance starting meanwhile does not offer them too.
+    std::vector<TOrphanCopy> orphans = TakeOrphanCopies(writer.Folder());
+    for (TOrphanCopy& orphan : orphans) {
+        TRecoverySlot& slot = *orphan.Slot;
+        if (!orphan.Info) {
+            SetAside(&window, slot, GUIText(kTextRecoveryNotACopy));
+            continue;
+        }
+        try {
+            // Read before asking: a copy the catalogue no longer accepts is no question.
+            TDeckList probe;
+            probe.LoadFromFile(slot.CopyPath(), catalogue);
+        } catch (const std::exception& e) {
+            SetAside(&window, slot, e.what());
+            continue;
+        }
+        const TAnswer answer = Ask(&window, *orphan.Info);
+        if (answer == TAnswer::Discard) {
+            try {
+                slot.Discard();
+            } catch (const std::exception&) {
+                // Left in place, it is offered again at the next start.
+            }
+        }
+        if (answer != TAnswer::Restore || !window.FileCommands().QuerySaveChanges())
+            continue;
+        try {
+            window.Document().Restore(slot.CopyPath(), orphan.Info->DeckPath, catalogue);
+        } catch (const std::exception& e) {
+            window.Document().ResetToDefaults(window.Context().Config);
+            SetAside(&window, slot, e.what());
+            continue;
+        }
+        writer.Adopt(std::move(orphan.Slot));
+        writer.WriteNow();
+        return;
+    }
+}
+
+} // namespace tallowmere
