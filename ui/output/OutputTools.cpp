@@ -7,15 +7,21 @@
 #include "options/GeneralOptionsWindow.h"
 
 #include <QAction>
+#include <memory>
 
 namespace tallowmere {
 
 void InstallExportOptionsAndAbout(TfmMain& window) {
     TEditorActions& actions = window.Actions();
-    QObject::connect(actions.Get(TEditorAction::Export), &QAction::triggered, &window, [&window] {
-        RunDeckExport({&window, window.Context().Config, window.Document().Deck(),
-                       window.Language().CardFrench(), [&window] { window.MoveFocusFromGrids(); }});
-    });
+    // The plain decklist, once chosen, is offered first again until another format is: the
+    // settings keep only the stored formats.
+    auto unstored = std::make_shared<std::optional<TExportChoiceId>>();
+    QObject::connect(
+        actions.Get(TEditorAction::Export), &QAction::triggered, &window, [&window, unstored] {
+            RunDeckExport({&window, window.Context().Config, window.Document().Deck(),
+                           window.Language().CardFrench(),
+                           [&window] { window.MoveFocusFromGrids(); }, unstored.get()});
+        });
     QObject::connect(actions.Get(TEditorAction::Options), &QAction::triggered, &window, [&window] {
         {
             TfmGeneralOptions options(window.Context().Config, &window);

@@ -8,7 +8,7 @@
 #include "FileDialogs.h"
 #include "MessageBoxes.h"
 #include "ModelText.h"
-#include "export/ExportChoices.h"
+#include "PlainDecklist.h"
 #include "export/ExportFormatWindow.h"
 
 #include <QClipboard>
@@ -55,31 +55,36 @@ std::optional<std::string> AskFileName(const TExportSession& session, const TExp
 
 } // namespace
 
-std::vector<std::string> BuildExportListing(const TDeckList& deck, TExportFormat format,
+std::vector<std::string> BuildExportListing(const TDeckList& deck, TExportChoiceId choice,
                                             bool french, const TdmConfiguration& config,
                                             const TExportOptions& options) {
+    using Id = TExportChoiceId;
     std::vector<std::string> lines;
-    switch (format) {
-    case TExportFormat::FileHTML:
+    switch (choice) {
+    case Id::FileHTML:
         WriteHtmlPage(deck, lines, french, options, DeckStatisticsHtml(deck, french));
         break;
-    case TExportFormat::FileText:
-    case TExportFormat::ClipText:
+    case Id::FileText:
+    case Id::ClipText:
         WriteText(deck, lines, SeparatorText(config.FileSeparator, config.CustomSeparator), french,
                   options);
         break;
-    case TExportFormat::Apprentice:
+    case Id::Apprentice:
         WriteApprentice(deck, lines, french);
         break;
-    case TExportFormat::FileSpoiler:
-    case TExportFormat::ClipSpoiler:
+    case Id::FileSpoiler:
+    case Id::ClipSpoiler:
         WriteCardTexts(deck, lines, french);
         break;
-    case TExportFormat::XMLFile:
+    case Id::XMLFile:
         WriteXmlDocument(deck, lines);
         break;
-    case TExportFormat::ClipBBCode:
+    case Id::ClipBBCode:
         WriteBBCode(deck, lines, french, options);
+        break;
+    case Id::FilePlainDecklist:
+    case Id::ClipPlainDecklist:
+        WritePlainDecklist(deck, lines, french, *config.CardList);
         break;
     }
     return lines;
@@ -99,17 +104,21 @@ TExportOptions LocaleExportOptions() {
 }
 
 bool RunDeckExport(const TExportSession& session) {
+    TExportChoiceId choice;
     {
-        TfmExportFormat window(session.Config, session.Parent);
+        TfmExportFormat window(session.Config, session.Unstored ? *session.Unstored : std::nullopt,
+                               session.Parent);
         if (window.exec() != QDialog::Accepted)
             return false;
+        choice = window.Chosen();
     }
-    const TExportFormat format = session.Config.FileFormat;
-    const TExportTarget target = ExportTargetOf(format);
+    if (session.Unstored)
+        *session.Unstored = IsStoredFormat(choice) ? std::nullopt : std::optional(choice);
+    const TExportTarget target = ExportTargetOf(choice);
     const TExportOptions options = LocaleExportOptions();
     if (target.Clipboard) {
         const auto lines =
-            BuildExportListing(session.Deck, format, session.French, session.Config, options);
+            BuildExportListing(session.Deck, choice, session.French, session.Config, options);
         QGuiApplication::clipboard()->setText(FromModel(JoinLinesCrLf(lines)));
         return true;
     }
@@ -118,7 +127,7 @@ bool RunDeckExport(const TExportSession& session) {
         return false;
     try {
         SaveLinesToFile(
-            BuildExportListing(session.Deck, format, session.French, session.Config, options),
+            BuildExportListing(session.Deck, choice, session.French, session.Config, options),
             *path);
     } catch (const std::exception& e) {
         ShowErrorBox(session.Parent, e.what());

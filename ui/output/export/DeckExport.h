@@ -3,9 +3,11 @@
 #pragma once
 
 #include "ExportOptions.h"
+#include "export/ExportChoices.h"
 
 #include <QString>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,9 +18,9 @@ namespace tallowmere {
 class TDeckList;
 class TdmConfiguration;
 
-// The listing `format` writes for the deck (the HTML page with its statistics, the XML
+// The listing a choice writes for the deck (the HTML page with its statistics, the XML
 // document, ...), with the separator settings of `config` for the delimited text.
-std::vector<std::string> BuildExportListing(const TDeckList& deck, TExportFormat format,
+std::vector<std::string> BuildExportListing(const TDeckList& deck, TExportChoiceId choice,
                                             bool french, const TdmConfiguration& config,
                                             const TExportOptions& options);
 
@@ -35,6 +37,9 @@ struct TExportSession {
     const TDeckList& Deck;
     bool French; // the card text language
     std::function<void()> BeforeFileDialog;
+    // The plain decklist chosen last time, which the settings do not keep; the command updates
+    // it. Null: the window opens on the stored format.
+    std::optional<TExportChoiceId>* Unstored = nullptr;
 };
 
 // The whole command. A cancelled window or dialog writes nothing; a file that cannot be written

@@ -1,18 +1,24 @@
 #include "export/ExportChoices.h"
 
+#include "export/OutputWindowTexts.h"
+
 namespace tallowmere {
 
 namespace {
 
+using Id = TExportChoiceId;
+
 constexpr TExportChoice kExportChoices[] = {
-    {TExportFormat::FileHTML, "RBHTMLFormat", 278},
-    {TExportFormat::FileText, "RBTextFormat", 279},
-    {TExportFormat::ClipText, "RBClipText", 280},
-    {TExportFormat::Apprentice, "RBApprentice", 0},
-    {TExportFormat::FileSpoiler, "RBSpoilerFile", 330},
-    {TExportFormat::ClipSpoiler, "RBSpoilerClip", 331},
-    {TExportFormat::XMLFile, "RBXMLFile", 372},
-    {TExportFormat::ClipBBCode, "RBBBCodeClip", 377},
+    {Id::FileHTML, "RBHTMLFormat", 278},
+    {Id::FileText, "RBTextFormat", 279},
+    {Id::ClipText, "RBClipText", 280},
+    {Id::Apprentice, "RBApprentice", 0},
+    {Id::FileSpoiler, "RBSpoilerFile", 330},
+    {Id::ClipSpoiler, "RBSpoilerClip", 331},
+    {Id::XMLFile, "RBXMLFile", 372},
+    {Id::ClipBBCode, "RBBBCodeClip", 377},
+    {Id::FilePlainDecklist, "RBPlainDecklistFile", kTextPlainDecklistFile},
+    {Id::ClipPlainDecklist, "RBPlainDecklistClip", kTextPlainDecklistClip},
 };
 
 constexpr TSeparatorChoice kSeparatorChoices[] = {
@@ -31,22 +37,26 @@ std::span<const TSeparatorChoice> SeparatorChoices() {
     return kSeparatorChoices;
 }
 
-TExportTarget ExportTargetOf(TExportFormat format) {
+TExportTarget ExportTargetOf(TExportChoiceId id) {
     using C = TdmConfiguration;
-    switch (format) {
-    case TExportFormat::FileHTML:
+    switch (id) {
+    case Id::FileHTML:
         return {false, 207, 208, "htm", &C::HTMLExportDir};
-    case TExportFormat::FileText:
+    case Id::FileText:
         return {false, 273, 274, "txt", &C::TextExportDir};
-    case TExportFormat::Apprentice:
+    case Id::Apprentice:
         return {false, 287, 288, "dec", &C::ApprExportDir};
-    case TExportFormat::FileSpoiler:
+    case Id::FileSpoiler:
         return {false, 332, 333, "txt", &C::SpoilerExportDir};
-    case TExportFormat::XMLFile:
+    case Id::XMLFile:
         return {false, 375, 376, "dck", &C::XMLExportDir};
-    case TExportFormat::ClipText:
-    case TExportFormat::ClipSpoiler:
-    case TExportFormat::ClipBBCode:
+    case Id::FilePlainDecklist:
+        // A text file, so it starts where the delimited text goes.
+        return {false, kTextPlainDecklistFilter, kTextPlainDecklistTitle, "txt", &C::TextExportDir};
+    case Id::ClipText:
+    case Id::ClipSpoiler:
+    case Id::ClipBBCode:
+    case Id::ClipPlainDecklist:
         break;
     }
     return {true};

@@ -1,5 +1,7 @@
 // The ways a deck leaves the editor, as the export window lists them, and where each one goes:
-// a file (with its save dialog and kept folder) or the clipboard.
+// a file (with its save dialog and kept folder) or the clipboard. The eight stored export formats
+// keep their values as ids; the plain decklist, which the settings do not keep (its names are
+// not among the stored ones), comes after them.
 #pragma once
 
 #include "Configuration.h"
@@ -10,8 +12,32 @@
 
 namespace tallowmere {
 
+enum class TExportChoiceId : int {
+    FileHTML = static_cast<int>(TExportFormat::FileHTML),
+    FileText = static_cast<int>(TExportFormat::FileText),
+    ClipText = static_cast<int>(TExportFormat::ClipText),
+    Apprentice = static_cast<int>(TExportFormat::Apprentice),
+    FileSpoiler = static_cast<int>(TExportFormat::FileSpoiler),
+    ClipSpoiler = static_cast<int>(TExportFormat::ClipSpoiler),
+    XMLFile = static_cast<int>(TExportFormat::XMLFile),
+    ClipBBCode = static_cast<int>(TExportFormat::ClipBBCode),
+    FilePlainDecklist = kExportFormatCount,
+    ClipPlainDecklist,
+};
+
+inline TExportChoiceId ChoiceOf(TExportFormat format) {
+    return static_cast<TExportChoiceId>(format);
+}
+// True for the eight formats the settings keep.
+inline bool IsStoredFormat(TExportChoiceId id) {
+    return static_cast<int>(id) >= 0 && static_cast<int>(id) < kExportFormatCount;
+}
+inline TExportFormat StoredFormatOf(TExportChoiceId id) {
+    return static_cast<TExportFormat>(id);
+}
+
 struct TExportChoice {
-    TExportFormat Format;
+    TExportChoiceId Id;
     const char* ButtonName;
     int Caption; // an interface text; 0 for the fixed caption "Apprentice"
 };
@@ -35,6 +61,6 @@ struct TExportTarget {
     const char* Suffix = "";
     std::string TdmConfiguration::*Folder = nullptr;
 };
-TExportTarget ExportTargetOf(TExportFormat format);
+TExportTarget ExportTargetOf(TExportChoiceId id);
 
 } // namespace tallowmere

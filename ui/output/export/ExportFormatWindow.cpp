@@ -4,7 +4,6 @@
 #include "Configuration.h"
 #include "MessageBoxes.h"
 #include "ModelText.h"
-#include "export/ExportChoices.h"
 #include "export/OutputWindowTexts.h"
 #include "options/ModelTextValidator.h"
 
@@ -27,7 +26,8 @@ QString ChoiceCaption(int caption) {
 
 } // namespace
 
-TfmExportFormat::TfmExportFormat(TdmConfiguration& config, QWidget* parent)
+TfmExportFormat::TfmExportFormat(TdmConfiguration& config, std::optional<TExportChoiceId> shown,
+                                 QWidget* parent)
     : QDialog(parent), config_(config) {
     setObjectName("fmExportFormat");
     QFont dialogFont(QStringLiteral("Liberation Sans"));
@@ -57,7 +57,7 @@ TfmExportFormat::TfmExportFormat(TdmConfiguration& config, QWidget* parent)
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     ApplyLanguage();
-    ShowSettings();
+    ShowSettings(shown);
 }
 
 QGroupBox* TfmExportFormat::BuildFormatGroup() {
@@ -68,7 +68,7 @@ QGroupBox* TfmExportFormat::BuildFormatGroup() {
     for (const TExportChoice& choice : ExportChoices()) {
         auto* button = new QRadioButton(formatGroup_);
         button->setObjectName(choice.ButtonName);
-        formats_->addButton(button, static_cast<int>(choice.Format));
+        formats_->addButton(button, static_cast<int>(choice.Id));
         column->addWidget(button);
     }
     column->addStretch(1);
@@ -107,7 +107,7 @@ void TfmExportFormat::ApplyLanguage() {
     separatorGroup_->setTitle(FromModel(GUIText(277)));
     separatorGroup_->setAccessibleName(separatorGroup_->title());
     for (const TExportChoice& choice : ExportChoices()) {
-        QAbstractButton* button = formats_->button(static_cast<int>(choice.Format));
+        QAbstractButton* button = formats_->button(static_cast<int>(choice.Id));
         button->setText(ChoiceCaption(choice.Caption));
         button->setAccessibleName(button->text());
     }
@@ -122,9 +122,11 @@ void TfmExportFormat::ApplyLanguage() {
     cancel_->setAccessibleName(cancel_->text());
 }
 
-void TfmExportFormat::ShowSettings() {
-    QAbstractButton* format = formats_->button(static_cast<int>(config_.FileFormat));
-    (format ? format : formats_->button(static_cast<int>(TExportFormat::ClipText)))
+void TfmExportFormat::ShowSettings(std::optional<TExportChoiceId> shown) {
+    // A stored value the window does not list checks the delimited text to the clipboard.
+    QAbstractButton* format =
+        formats_->button(static_cast<int>(shown.value_or(ChoiceOf(config_.FileFormat))));
+    (format ? format : formats_->button(static_cast<int>(TExportChoiceId::ClipText)))
         ->setChecked(true);
     // The separator "None" stands for every value the window does not know.
     QAbstractButton* separator = separators_->button(static_cast<int>(config_.FileSeparator));
@@ -135,8 +137,9 @@ void TfmExportFormat::ShowSettings() {
 
 void TfmExportFormat::accept() {
     const int format = formats_->checkedId();
-    config_.FileFormat =
-        format >= 0 ? static_cast<TExportFormat>(format) : TExportFormat::ClipBBCode;
+    chosen_ = format >= 0 ? static_cast<TExportChoiceId>(format) : TExportChoiceId::ClipBBCode;
+    if (IsStoredFormat(chosen_))
+        config_.FileFormat = StoredFormatOf(chosen_);
     const int separator = separators_->checkedId();
     config_.FileSeparator =
         separator >= 0 ? static_cast<TFileSeparator>(separator) : TFileSeparator::Custom;

@@ -32,7 +32,6 @@ struct TFontChoice {
 };
 
 class TPrintOptionsPage : public QWidget {
-    Q_OBJECT
 public:
     explicit TPrintOptionsPage(QWidget* parent);
     void Load(const TdmConfiguration& config);
@@ -53,7 +52,6 @@ private:
 };
 
 class TDefaultValuesPage : public QWidget {
-    Q_OBJECT
 public:
     explicit TDefaultValuesPage(QWidget* parent);
     void Load(const TdmConfiguration& config);
@@ -70,7 +68,6 @@ private:
 };
 
 class TFileNamingPage : public QWidget {
-    Q_OBJECT
 public:
     explicit TFileNamingPage(QWidget* parent);
     void Load(const TdmConfiguration& config);
@@ -85,7 +82,6 @@ private:
 };
 
 class TImageLibraryPage : public QWidget {
-    Q_OBJECT
 public:
     TImageLibraryPage(TdmConfiguration& config, QWidget* parent);
     void Load();
@@ -101,7 +97,6 @@ private:
 };
 
 class TCustomFormatPage : public QWidget {
-    Q_OBJECT
 public:
     TCustomFormatPage(TdmConfiguration& config, QWidget* parent);
     // ShowCustomFormat: the file and the details of the custom format in force.
