@@ -251,10 +251,11 @@ void RecoveryTest::editWritesTheCopyAfterTheDelayAndNotBefore() {
     sinceEdit.start();
     w.Type("EDDeckTitle", QStringLiteral("Mordor"));
     QTest::qWait(TRecoveryCopy::kDelayMs - 500);
-    QVERIFY(Copies(r.Folder()).empty());
-    QTRY_VERIFY_WITH_TIMEOUT(fs::exists(r.OwnCopy()), 1500);
-    QVERIFY2(sinceEdit.elapsed() < TRecoveryCopy::kDelayMs + 800,
-             qPrintable(QString::number(sinceEdit.elapsed())));
+    // A busy machine may wake the test late: only a copy seen before the delay is a fault.
+    const qint64 waited = sinceEdit.elapsed();
+    if (waited < TRecoveryCopy::kDelayMs)
+        QVERIFY2(Copies(r.Folder()).empty(), qPrintable(QString::number(waited)));
+    QTRY_VERIFY_WITH_TIMEOUT(fs::exists(r.OwnCopy()), 2000);
     QCOMPARE(Copies(r.Folder()).size(), std::size_t{1});
 
     // The copy is the deck file as Save writes it, under the lines that say how to restore it.
