@@ -85,7 +85,7 @@ int RunDeckPrint(ToolContext& ctx) {
     TSheetOptions options;
     options.French = CardLanguageIsFrench(args);
     options.PrintWithID = args.Flag("--with-id");
-    options.ShortDateFormat = Utf8ToCp1252(DateFormat(args));
+    options.DateFormat = QString::fromStdString(DateFormat(args));
 
     std::unique_ptr<TCardInfoList> catalogue;
     try {

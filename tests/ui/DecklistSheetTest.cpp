@@ -24,6 +24,7 @@
 #include <QComboBox>
 #include <QFontDatabase>
 #include <QImage>
+#include <QLocale>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -131,6 +132,12 @@ std::vector<PdfWord> WordsNamed(const std::vector<PdfWord>& words, const QString
             found.push_back(w);
     }
     return found;
+}
+
+// With TALLOWMERE_SCREENSHOTS set, the window is saved there as a PNG for a person to look at.
+void Screenshot(QWidget* window, const QString& name) {
+    if (const QByteArray folder = qgetenv("TALLOWMERE_SCREENSHOTS"); !folder.isEmpty())
+        window->grab().save(QString::fromLocal8Bit(folder) + "/" + name);
 }
 
 void WriteHeaderPicture(const std::string& path, QColor color) {
@@ -331,7 +338,7 @@ void DecklistSheetTest::fixedLabelsAndTitlesFollowTheCardLanguage() {
     for (const bool french : {true, false}) {
         TSheetOptions options;
         options.French = french;
-        options.ShortDateFormat = "yyyy-MM-dd";
+        options.DateFormat = QStringLiteral("yyyy-MM-dd");
         const TDecklistSheet sheet(deck, options, TSheetFontNames{}, f.ProgramDir());
         const TSheetPage& page = sheet.Page(0);
         for (const auto& l : labels)
@@ -513,9 +520,17 @@ void DecklistSheetTest::printActionOpensThePreview() {
     QCOMPARE(preview->windowTitle(), QStringLiteral("Aperçu avant impression"));
     // The card language picks the sheet's labels; the interface stays French.
     QCOMPARE(Text(preview->Sheet().Page(0), "RPLAFixedEvent"), QStringLiteral("Event"));
+    // The event date in the user's short date format, with the whole year.
+    QString format = QLocale().dateFormat(QLocale::ShortFormat);
+    if (!format.contains(QStringLiteral("yyyy")))
+        format.replace(QStringLiteral("yy"), QStringLiteral("yyyy"));
+    QCOMPARE(Text(preview->Sheet().Page(0), "RPLADate"),
+             QLocale().toString(QDate(2024, 3, 2), format));
     QCOMPARE(preview->findChild<QToolButton*>("SBFirst")->toolTip(),
              QStringLiteral("Aller à la première page"));
     QCOMPARE(preview->PageCount(), 2);
+    QTest::qWait(20);
+    Screenshot(preview, QStringLiteral("print-preview-fr.png"));
 
     auto* status = preview->findChild<QStatusBar*>("SBMain");
     QCOMPARE(status->currentMessage(), QStringLiteral("Page 1 sur 2"));
@@ -554,6 +569,8 @@ void DecklistSheetTest::printActionOpensThePreview() {
     QCOMPARE(preview->findChild<QToolButton*>("SBSavePdf")->text(), QStringLiteral("Save as PDF"));
     QCOMPARE(preview->findChild<QStatusBar*>("SBMain")->currentMessage(),
              QStringLiteral("Page 1 of 2"));
+    QTest::qWait(20);
+    Screenshot(preview, QStringLiteral("print-preview-en.png"));
     preview->close();
 }
 

@@ -16,11 +16,11 @@ namespace tallowmere {
 namespace {
 
 // The user's short date, with the whole year: a tournament sheet outlives the century.
-std::string ShortDateFormat() {
+QString ShortDateFormat() {
     QString format = QLocale().dateFormat(QLocale::ShortFormat);
     if (!format.contains(QLatin1String("yyyy")))
         format.replace(QLatin1String("yy"), QLatin1String("yyyy"));
-    return ToModel(format);
+    return format;
 }
 
 // The PDF beside the deck file, named after it; the save folder for a deck never saved.
@@ -40,7 +40,7 @@ TfmPrintPreview* ShowPrintPreview(TfmMain& window) {
     TSheetOptions options;
     options.French = window.Language().CardFrench();
     options.PrintWithID = config.PrintWithID;
-    options.ShortDateFormat = ShortDateFormat();
+    options.DateFormat = ShortDateFormat();
     TSheetFontNames fonts;
     fonts.FixedTitle = config.FixedTitleFont;
     fonts.CardTitle = config.CardTitleFont;

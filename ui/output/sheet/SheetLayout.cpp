@@ -7,6 +7,9 @@
 #include "ModelText.h"
 #include "PrintLines.h"
 
+#include <QDate>
+#include <QLocale>
+
 namespace tallowmere {
 namespace {
 
@@ -152,6 +155,13 @@ private:
     int row_;
 };
 
+QString EventDateText(std::chrono::year_month_day date, const QString& format) {
+    const QDate day(static_cast<int>(date.year()),
+                    static_cast<int>(static_cast<unsigned>(date.month())),
+                    static_cast<int>(static_cast<unsigned>(date.day())));
+    return QLocale().toString(day, format);
+}
+
 QString CardTitle(const TCardInfoItem* card, bool french) {
     return card ? FromModel(DisplayTitle(*card, french, true)) : QString();
 }
@@ -195,7 +205,7 @@ void WriteHeader(std::vector<TSheetItem>& items, const TDeckList& deck,
     band.Data("RPLAEvent", 97.102, 5.556, 82.021, 4.233, FromModel(deck.EventName), kMisc10);
     band.HLine("RPLIEvent", 97.102, 9.790, 82.021, 0.265, kSheetThinPen, false);
     band.Data("RPLADate", 110.067, 11.113, 69.056, 4.233,
-              FromModel(FormatShortDate(deck.EventDate, options.ShortDateFormat)), kMisc10);
+              EventDateText(deck.EventDate, options.DateFormat), kMisc10);
     band.HLine("RPLIDate", 110.067, 15.346, 69.056, 0.265, kSheetThinPen, false);
     band.Data("RPLAPlayerName", 110.067, 16.669, 69.056, 4.233, FromModel(deck.PlayerName),
               kMisc10);

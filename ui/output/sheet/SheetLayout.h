@@ -74,8 +74,9 @@ struct TSheetPage {
 struct TSheetOptions {
     bool French = true; // the card-title language: card titles, fixed labels, header picture
     bool PrintWithID = false;
-    // The short date pattern of the event date ("dd", "MM", "yyyy"... see FormatShortDate).
-    std::string ShortDateFormat = "dd/MM/yyyy";
+    // The format of the event date, in Qt's date format syntax ("dd/MM/yyyy", "d MMM yyyy"),
+    // with the month and day names of the current locale.
+    QString DateFormat = QStringLiteral("dd/MM/yyyy");
 };
 
 // The pages of the deck's sheet: one per 36 rows of the longer draw deck, plus one.

@@ -10,11 +10,14 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
+#include <QGraphicsView>
 #include <QHBoxLayout>
 #include <QPrintDialog>
 #include <QPrintPreviewWidget>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QStatusBar>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -172,7 +175,17 @@ int TfmPrintPreview::PageCount() const {
 
 void TfmPrintPreview::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    viewer_->setFocus();
+    if (shown_)
+        return;
+    shown_ = true;
+    // Once the window has its size: the top of the first page in view, the keys to the viewer.
+    QTimer::singleShot(0, this, [this] {
+        if (auto* view = viewer_->findChild<QGraphicsView*>()) {
+            view->verticalScrollBar()->setValue(view->verticalScrollBar()->minimum());
+            view->horizontalScrollBar()->setValue(view->horizontalScrollBar()->minimum());
+        }
+        viewer_->setFocus();
+    });
 }
 
 void TfmPrintPreview::GoToPage(int page) {

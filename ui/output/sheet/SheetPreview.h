@@ -60,6 +60,7 @@ private:
     QToolButton* cancel_ = nullptr;
     QStatusBar* status_ = nullptr;
     QWidget* buttons_ = nullptr;
+    bool shown_ = false;
 };
 
 } // namespace tallowmere
