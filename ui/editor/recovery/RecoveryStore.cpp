@@ -4,14 +4,14 @@
 #include "DeckList.h"
 #include "Errors.h"
 #include "FileIO.h"
+#include "ModelText.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
+#include <cstdlib>
 #include <filesystem>
 #include <set>
 #include <system_error>
@@ -39,7 +39,7 @@ bool EndsWith(std::string_view text, std::string_view end) {
 }
 
 QDateTime ModificationTime(const std::string& path) {
-    return QFileInfo(QString::fromStdString(path)).lastModified().toUTC();
+    return QFileInfo(FromNativePath(path)).lastModified().toUTC();
 }
 
 // Files a write interrupted by the end of its process leaves beside the copy.
@@ -108,7 +108,7 @@ std::string RecoveryFolder() {
     const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     if (data.isEmpty())
         return {};
-    return (fs::path(data.toStdString()) / "recovery").string() + "/";
+    return (fs::path(ToNativePath(data)) / "recovery").string() + "/";
 }
 
 // --- Slots -----------------------------------------------------------------------------------
