@@ -10,6 +10,7 @@ packages=(
     libgtest-dev googletest libbenchmark-dev
     clang libclang-rt-14-dev
     xvfb xauth
+    poppler-utils
 )
 
 missing=()
