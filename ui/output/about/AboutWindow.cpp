@@ -120,6 +120,8 @@ TfmAbout::TfmAbout(QWidget* parent) : QDialog(parent) {
     connect(scroll_, &QTimer::timeout, this, &TfmAbout::ScrollCredits);
 
     ApplyLanguage();
+    // The picture is a button for those who look for one, not where the keyboard starts.
+    main_->setFocus();
 }
 
 void TfmAbout::ApplyLanguage() {

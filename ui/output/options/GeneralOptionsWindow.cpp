@@ -30,6 +30,8 @@ TfmGeneralOptions::TfmGeneralOptions(TdmConfiguration& config, QWidget* parent)
 
     tabs_ = new QTabWidget(this);
     tabs_->setObjectName("PCMain");
+    // Every tab caption in full: the window grows for the longer French ones.
+    tabs_->setUsesScrollButtons(false);
     print_ = new TPrintOptionsPage(tabs_);
     defaults_ = new TDefaultValuesPage(tabs_);
     naming_ = new TFileNamingPage(tabs_);
