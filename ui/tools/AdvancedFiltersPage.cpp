@@ -123,19 +123,27 @@ QGridLayout* TCriteriaPages::AddTab(int entry, int number) {
     return grid;
 }
 
-QComboBox* TCriteriaPages::AddCombo(QGridLayout* grid, int entry, const char* role,
-                                    TItemsOf items) {
+QComboBox* TCriteriaPages::AddCombo(QGridLayout* grid, int entry, const char* role, TItemsOf items,
+                                    bool shortList) {
     auto* label = new QLabel(grid->parentWidget());
     label->setObjectName(QStringLiteral("LA%1%2").arg(prefix_, QLatin1String(role)));
     auto* combo = new QComboBox(grid->parentWidget());
     combo->setObjectName(QStringLiteral("CB%1%2").arg(prefix_, QLatin1String(role)));
-    // Wide enough for the longest item of either language, so that a switch moves nothing.
-    combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    combo->setMinimumContentsLength(16);
     label->setBuddy(combo);
     const int row = grid->rowCount();
     grid->addWidget(label, row, 0);
-    grid->addWidget(combo, row, 1);
+    if (shortList) {
+        combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+        shortRow_ = new QHBoxLayout;
+        shortRow_->addWidget(combo);
+        shortRow_->addStretch(1);
+        grid->addLayout(shortRow_, row, 1, 1, 2);
+    } else {
+        // Wide enough for the longest item of either language, so that a switch moves nothing.
+        combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        combo->setMinimumContentsLength(16);
+        grid->addWidget(combo, row, 1);
+    }
     labelled_.push_back({combo, label, entry});
     lists_.emplace_back(combo, std::move(items));
     connect(combo, &QComboBox::currentIndexChanged, this, &TCriteriaPages::Changed);
@@ -148,7 +156,7 @@ QSpinBox* TCriteriaPages::AddSpin(QGridLayout* grid, const char* role, int maxim
     // The range refuses what it cannot hold: a typed value beyond it never reaches the filter.
     spin->setRange(0, maximum);
     spin->setMinimumWidth(64);
-    grid->addWidget(spin, grid->rowCount() - 1, 2);
+    shortRow_->insertWidget(1, spin);
     // The spin edit is read by the same label as the comparison before it.
     labelled_.push_back({spin, labelled_.back().Label, labelled_.back().Entry});
     connect(spin, &QSpinBox::valueChanged, this, &TCriteriaPages::Changed);
@@ -177,9 +185,10 @@ void TCriteriaPages::BuildListsTab(QGridLayout* grid) {
     phase_ =
         AddCombo(grid, 0, "FilterPhases", [page](bool french) { return PhaseItems(page, french); });
     if (page == TFilterPage::Sites) {
-        siteCost_ = AddCombo(grid, texts.Cost, "FilterCost", [](bool) { return SiteCostItems(); });
-        quantity_ =
-            AddCombo(grid, texts.Quantity, "Quantity", [](bool) { return ComparisonItems(); });
+        siteCost_ = AddCombo(
+            grid, texts.Cost, "FilterCost", [](bool) { return SiteCostItems(); }, true);
+        quantity_ = AddCombo(
+            grid, texts.Quantity, "Quantity", [](bool) { return ComparisonItems(); }, true);
         quantityValue_ = AddSpin(grid, "Quantity", 9999);
     }
     grid->setRowStretch(grid->rowCount(), 1);
@@ -188,17 +197,17 @@ void TCriteriaPages::BuildListsTab(QGridLayout* grid) {
 void TCriteriaPages::BuildValuesTab(QGridLayout* grid) {
     const TSetTexts& texts = TextsOf(page_);
     const auto comparisons = [](bool) { return ComparisonItems(); };
-    cost_ = AddCombo(grid, texts.Cost, "Cost", comparisons);
+    cost_ = AddCombo(grid, texts.Cost, "Cost", comparisons, true);
     costValue_ = AddSpin(grid, "Cost", 25);
-    strength_ = AddCombo(grid, texts.Strength, "Force", comparisons);
+    strength_ = AddCombo(grid, texts.Strength, "Force", comparisons, true);
     strengthValue_ = AddSpin(grid, "Force", 25);
-    vitality_ = AddCombo(grid, texts.Vitality, "Life", comparisons);
+    vitality_ = AddCombo(grid, texts.Vitality, "Life", comparisons, true);
     vitalityValue_ = AddSpin(grid, "Life", 25);
-    strengthBonus_ = AddCombo(grid, texts.StrengthBonus, "ForceBonus",
-                              [](bool) { return StrengthBonusItems(); });
-    vitalityBonus_ =
-        AddCombo(grid, texts.VitalityBonus, "LifeBonus", [](bool) { return VitalityBonusItems(); });
-    quantity_ = AddCombo(grid, texts.Quantity, "Quantity", comparisons);
+    strengthBonus_ = AddCombo(
+        grid, texts.StrengthBonus, "ForceBonus", [](bool) { return StrengthBonusItems(); }, true);
+    vitalityBonus_ = AddCombo(
+        grid, texts.VitalityBonus, "LifeBonus", [](bool) { return VitalityBonusItems(); }, true);
+    quantity_ = AddCombo(grid, texts.Quantity, "Quantity", comparisons, true);
     quantityValue_ = AddSpin(grid, "Quantity", 9999);
     grid->setRowStretch(grid->rowCount(), 1);
 }
@@ -240,6 +249,9 @@ void TCriteriaPages::BuildTextTab(QGridLayout* grid) {
                               : page_ == TFilterPage::Shadow ? QStringLiteral("TVShadowAbilities")
                                                              : QStringLiteral("TVSiteAbilities"));
     abilitiesLabel->setBuddy(abilities_);
+    // The tree takes the room the other tabs leave; it never makes the window taller.
+    abilities_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
+    abilities_->setMinimumHeight(60);
     grid->addWidget(abilities_, 2, 0, 1, 4);
     grid->setRowStretch(2, 1);
     labelled_.push_back({abilities_, abilitiesLabel, texts.Effects});

@@ -16,6 +16,7 @@ class QAbstractButton;
 class QCheckBox;
 class QComboBox;
 class QGridLayout;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QRadioButton;
@@ -51,7 +52,10 @@ private:
     };
 
     QGridLayout* AddTab(int entry, int number);
-    QComboBox* AddCombo(QGridLayout* grid, int entry, const char* role, TItemsOf items);
+    // A short list (comparisons, bonuses, site costs) keeps the width of its items, with its
+    // spin edit, if any, right after it.
+    QComboBox* AddCombo(QGridLayout* grid, int entry, const char* role, TItemsOf items,
+                        bool shortList = false);
     QSpinBox* AddSpin(QGridLayout* grid, const char* role, int maximum);
     void BuildListsTab(QGridLayout* grid);
     void BuildValuesTab(QGridLayout* grid);
@@ -66,6 +70,7 @@ private:
     std::vector<TLabelled> labelled_;
     std::vector<std::pair<QComboBox*, TItemsOf>> lists_;
     std::vector<std::pair<QAbstractButton*, int>> buttons_; // with their captions' entries
+    QHBoxLayout* shortRow_ = nullptr;                       // the last short list's row
 
     QComboBox* rarity_ = nullptr;
     QComboBox* unicity_ = nullptr;

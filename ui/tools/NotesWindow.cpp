@@ -36,6 +36,8 @@ TfmNotes::TfmNotes(TEditorContext& context, QWidget* parent)
     notes_->setTabChangesFocus(true);
     notes_->installEventFilter(this);
     status_->setObjectName("SBMain");
+    // The window's border resizes it; the strip stays empty.
+    status_->setSizeGripEnabled(false);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
