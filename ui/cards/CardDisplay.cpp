@@ -34,7 +34,6 @@ constexpr int kClientHeightWithoutErratum = 231;
 
 const QRect kShowImagePlace(0, 186, 18, 20);
 const QRect kCopyPlace(18, 186, 18, 20);
-const QRect kShowErratumPlace(3, 207, 219, 17);
 const QRect kErrataPlace(4, 231, 280, 173);
 
 struct TMenuRow {
@@ -115,10 +114,9 @@ TfmCardDisplay::TfmCardDisplay(QWidget* parent)
     copyButton_->setIcon(ToolbarIcon(TToolbarGlyph::Export));
     connect(copyButton_, &QToolButton::clicked, this, &TfmCardDisplay::OpenCopyMenu);
 
-    showErratum_ = new QCheckBox(face_);
+    showErratum_ = new QCheckBox(face_->ErratumStrip());
     showErratum_->setObjectName("CBShowErratum");
-    showErratum_->setGeometry(kShowErratumPlace);
-    showErratum_->setAutoFillBackground(true);
+    showErratum_->setGeometry(face_->ErratumStrip()->rect());
     connect(showErratum_, &QCheckBox::toggled, this, &TfmCardDisplay::FitErratum);
 
     errata_ = new TCardTextView(this);
@@ -132,7 +130,7 @@ TfmCardDisplay::TfmCardDisplay(QWidget* parent)
     setTabOrder(copyButton_, errata_);
 
     BuildMenu();
-    SetTitleColour(face_->GameText()->palette().color(QPalette::Base));
+    errata_->SetBackground(face_->TitleColour());
     ClearCard();
     FitErratum();
     ApplyLanguage();
@@ -280,21 +278,11 @@ void TfmCardDisplay::Render() {
     } else {
         face_->ShowCard(card, french_);
     }
-    SetTitleColour(face_->GameText()->palette().color(QPalette::Base));
+    errata_->SetBackground(face_->TitleColour());
     errata_->RenderMarkup(ErratumText(card, french_), card.CollectionQuantity, true);
     face_->show();
     errata_->show();
     RefreshImage();
-}
-
-void TfmCardDisplay::SetTitleColour(QColor colour) {
-    errata_->SetBackground(colour);
-    if (showErratum_->palette().color(QPalette::Window) != colour) {
-        QPalette colours = showErratum_->palette();
-        colours.setColor(QPalette::Window, colour);
-        colours.setColor(QPalette::WindowText, Qt::black);
-        showErratum_->setPalette(colours);
-    }
 }
 
 void TfmCardDisplay::FitErratum() {

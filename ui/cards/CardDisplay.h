@@ -70,7 +70,6 @@ private:
     void FitErratum();
     void OpenCopyMenu();
     void Copy(TCardCopy kind);
-    void SetTitleColour(QColor colour);
 
     TCardFace* face_ = nullptr;
     TCardTextView* errata_ = nullptr;

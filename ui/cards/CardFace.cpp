@@ -33,6 +33,7 @@ const QRect kVitalityPlace(2, 108, 32, 32);
 const QRect kLowerLeft(2, 149, 32, 32);
 const QRect kGameTextPlace(36, 63, 240, 140);
 const QRect kCollectorPlace(235, 206, 41, 15);
+const QRect kErratumBoxPlace(3, 207, 219, 17);
 
 QFont FaceFont(bool bold) {
     QFont font(QStringLiteral("Liberation Sans"));
@@ -151,6 +152,10 @@ TCardFace::TCardFace(QWidget* parent) : TColourPanel(parent) {
     collectorInfo_->setTextFormat(Qt::PlainText);
     collectorInfo_->setAlignment(Qt::AlignCenter);
 
+    erratumStrip_ = new TColourPanel(this);
+    erratumStrip_->setObjectName("PAShowErratum");
+    erratumStrip_->setGeometry(kErratumBoxPlace);
+
     SetColours(NoCardTitleColour(), NoCardTitleColour());
     ApplyLanguage();
 }
@@ -204,6 +209,7 @@ void TCardFace::SetColours(QColor panel, QColor title) {
     titlePanel_->SetColour(title);
     typePanel_->SetColour(title);
     idPanel_->SetColour(title);
+    erratumStrip_->SetColour(title);
     gameText_->SetBackground(title);
 }
 

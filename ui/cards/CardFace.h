@@ -14,6 +14,7 @@ class TCardInfoItem;
 class TCardTextView;
 
 class TCardFace : public TColourPanel {
+    Q_OBJECT
 public:
     explicit TCardFace(QWidget* parent);
 
@@ -25,6 +26,9 @@ public:
     void ApplyLanguage();
 
     TCardTextView* GameText() const { return gameText_; }
+    // The strip under the erratum check box, in the title colour; the window puts the box in it.
+    QWidget* ErratumStrip() const { return erratumStrip_; }
+    QColor TitleColour() const { return idPanel_->Colour(); }
 
 private:
     // The panels that take the title colour.
@@ -40,6 +44,7 @@ private:
     TColourPanel* titlePanel_ = nullptr;
     TColourPanel* typePanel_ = nullptr;
     TColourPanel* idPanel_ = nullptr;
+    TColourPanel* erratumStrip_ = nullptr;
     QLabel* title_ = nullptr;
     QLabel* type_ = nullptr;
     QLabel* collectorInfo_ = nullptr;

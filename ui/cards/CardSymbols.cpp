@@ -43,7 +43,7 @@ QImage NumberImage(TMarkupTag tag, qreal ratio) {
     p.setBrush(QColor(0x2b, 0x22, 0x18));
     p.drawRoundedRect(box, box.height() / 2, box.height() / 2);
     QFont font(QStringLiteral("Liberation Sans"));
-    font.setPixelSize(9);
+    font.setPixelSize(10);
     font.setBold(true);
     p.setFont(font);
     p.setPen(Qt::white);

@@ -4,6 +4,8 @@
 #include "CardSymbols.h"
 #include "MarkupDocument.h"
 
+#include <QPaintEvent>
+#include <QPainter>
 #include <QPalette>
 #include <string>
 
@@ -26,18 +28,28 @@ TCardTextView::TCardTextView(QWidget* parent) : QTextBrowser(parent) {
     document()->setDefaultFont(MarkupBaseFont());
     document()->setDocumentMargin(kDocumentMargin);
     document()->setUndoRedoEnabled(false);
+    viewport()->setAutoFillBackground(false);
+    QPalette colours = palette();
+    colours.setColor(QPalette::Text, Qt::black);
+    setPalette(colours);
     SetBackground(Qt::white);
 }
 
+// The background is painted here rather than set in the palette: a new colour for every card
+// would otherwise resolve and send palettes through the view and its scroll bars.
 void TCardTextView::SetBackground(QColor colour) {
-    if (colour == background_) {
-        return;
+    if (colour != background_) {
+        background_ = colour;
+        viewport()->update();
     }
-    background_ = colour;
-    QPalette colours = palette();
-    colours.setColor(QPalette::Base, colour);
-    colours.setColor(QPalette::Text, Qt::black);
-    setPalette(colours);
+}
+
+void TCardTextView::paintEvent(QPaintEvent* event) {
+    {
+        QPainter p(viewport());
+        p.fillRect(event->rect(), background_);
+    }
+    QTextBrowser::paintEvent(event);
 }
 
 void TCardTextView::RenderMarkup(std::string_view markup, int quantity, bool withQuantity) {

@@ -10,15 +10,18 @@
 namespace tallowmere {
 
 class TCardTextView : public QTextBrowser {
+    Q_OBJECT
 public:
     explicit TCardTextView(QWidget* parent);
 
     // The markup, preceded by the available quantity line when `withQuantity`.
     void RenderMarkup(std::string_view markup, int quantity, bool withQuantity);
     void SetBackground(QColor colour);
+    QColor Background() const { return background_; }
 
 protected:
     QVariant loadResource(int type, const QUrl& name) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     QColor background_;

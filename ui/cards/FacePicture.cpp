@@ -5,6 +5,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmapCache>
 #include <QRadialGradient>
 
 namespace tallowmere {
@@ -113,6 +114,52 @@ bool IsSignet(TFacePicture kind) {
            kind == TFacePicture::SignetGandalf || kind == TFacePicture::SignetTheoden;
 }
 
+void DrawFrame(QPainter& p, TFacePicture kind, qreal w, qreal h) {
+    p.setRenderHint(QPainter::Antialiasing);
+    const TFrameColours colours = ColoursOf(kind);
+    QRadialGradient fill(QPointF(w * 0.4, h * 0.35), qMax(w, h) * 0.6);
+    fill.setColorAt(0, colours.inner);
+    fill.setColorAt(1, colours.outer);
+    p.setBrush(fill);
+    p.setPen(QPen(colours.rim, 1.5));
+    p.drawPath(Outline(kind, w, h));
+    if (kind == TFacePicture::RingSignet) {
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(colours.rim, 2.0));
+        p.drawEllipse(QRectF(4, 4, w - 8, h - 8));
+    } else if (IsSignet(kind)) {
+        QFont font(QStringLiteral("Liberation Serif"));
+        font.setPixelSize(19);
+        font.setBold(true);
+        p.setFont(font);
+        p.setPen(colours.rim);
+        p.drawText(QRectF(0, 0, w, h), Qt::AlignCenter, QString(SignetLetter(kind)));
+    }
+}
+
+// Antialiased paths with gradients cost more than the rest of the card face together: each
+// frame is drawn once per size and screen resolution and kept.
+QPixmap FramePixmap(TFacePicture kind, QSize size, qreal ratio) {
+    const QString key = QStringLiteral("tm-card-frame:%1:%2x%3@%4")
+                            .arg(static_cast<int>(kind))
+                            .arg(size.width())
+                            .arg(size.height())
+                            .arg(ratio);
+    QPixmap pixmap;
+    if (QPixmapCache::find(key, &pixmap)) {
+        return pixmap;
+    }
+    pixmap = QPixmap(size * ratio);
+    pixmap.setDevicePixelRatio(ratio);
+    pixmap.fill(Qt::transparent);
+    {
+        QPainter p(&pixmap);
+        DrawFrame(p, kind, size.width(), size.height());
+    }
+    QPixmapCache::insert(key, pixmap);
+    return pixmap;
+}
+
 } // namespace
 
 TFacePictureView::TFacePictureView(TFacePicture kind, QWidget* parent)
@@ -129,36 +176,15 @@ void TFacePictureView::SetCulture(int cultureIndex) {
 
 void TFacePictureView::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    const qreal w = width();
-    const qreal h = height();
     if (kind_ == TFacePicture::Culture) {
         const int side = qMin(width(), height());
         const QImage icon = CultureSymbolImage(culture_, side, devicePixelRatioF());
         if (!icon.isNull()) {
-            p.drawImage(QPointF((w - side) / 2, (h - side) / 2), icon);
+            p.drawImage(QPointF((width() - side) / 2.0, (height() - side) / 2.0), icon);
         }
         return;
     }
-    const TFrameColours colours = ColoursOf(kind_);
-    QRadialGradient fill(QPointF(w * 0.4, h * 0.35), qMax(w, h) * 0.6);
-    fill.setColorAt(0, colours.inner);
-    fill.setColorAt(1, colours.outer);
-    p.setBrush(fill);
-    p.setPen(QPen(colours.rim, 1.5));
-    p.drawPath(Outline(kind_, w, h));
-    if (kind_ == TFacePicture::RingSignet) {
-        p.setBrush(Qt::NoBrush);
-        p.setPen(QPen(colours.rim, 2.5));
-        p.drawEllipse(QRectF(5.5, 5.5, w - 11, h - 11));
-    } else if (IsSignet(kind_)) {
-        QFont font(QStringLiteral("Liberation Serif"));
-        font.setPixelSize(19);
-        font.setBold(true);
-        p.setFont(font);
-        p.setPen(colours.rim);
-        p.drawText(QRectF(0, 0, w, h), Qt::AlignCenter, QString(SignetLetter(kind_)));
-    }
+    p.drawPixmap(0, 0, FramePixmap(kind_, size(), devicePixelRatioF()));
 }
 
 TColourPanel::TColourPanel(QWidget* parent) : QWidget(parent) {

@@ -26,6 +26,7 @@ enum class TFacePicture {
 };
 
 class TFacePictureView : public QWidget {
+    Q_OBJECT
 public:
     TFacePictureView(TFacePicture kind, QWidget* parent);
 
@@ -45,6 +46,7 @@ private:
 // A plain coloured area: the card face and its title panels. Changing the colour repaints; no
 // palette or style sheet is involved, so a new card costs nothing here.
 class TColourPanel : public QWidget {
+    Q_OBJECT
 public:
     explicit TColourPanel(QWidget* parent);
     void SetColour(QColor colour);

@@ -54,7 +54,19 @@ const TMarkupFormats& Formats() {
 
 class TMarkupWriter {
 public:
-    explicit TMarkupWriter(QTextDocument& document) : cursor_(&document) {}
+    // One edit block for the whole text: the document is laid out once at the end, not after
+    // every run (which, in a view, also measured the cursor's position each time).
+    // The old content goes in the same block. Emptying the document this way, rather than
+    // clearing it, also keeps the symbols' pictures it has loaded.
+    explicit TMarkupWriter(QTextDocument& document) : cursor_(&document) {
+        cursor_.beginEditBlock();
+        cursor_.select(QTextCursor::Document);
+        cursor_.removeSelectedText();
+        cursor_.setBlockCharFormat(Formats().normal);
+    }
+    ~TMarkupWriter() { cursor_.endEditBlock(); }
+    TMarkupWriter(const TMarkupWriter&) = delete;
+    TMarkupWriter& operator=(const TMarkupWriter&) = delete;
 
     void Text(char c) { run_.push_back(c); }
     void Text(std::string_view text) { run_.append(text); }
@@ -103,7 +115,6 @@ QFont MarkupBaseFont() {
 }
 
 void FillMarkupDocument(QTextDocument& document, std::string_view markup) {
-    document.clear();
     const TMarkupFormats& formats = Formats();
     TMarkupWriter writer(document);
     std::size_t pos = 0;
