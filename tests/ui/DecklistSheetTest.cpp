@@ -21,6 +21,7 @@
 #include "sheet/SheetPreview.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QFontDatabase>
 #include <QImage>
@@ -30,6 +31,7 @@
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <filesystem>
 #include <optional>
@@ -192,6 +194,7 @@ private slots:
     void pdfIsWrittenAtomically();
     void printActionOpensThePreview();
     void previewSavesThePdf();
+    void previewPrintsThroughThePrintDialog();
 };
 
 void DecklistSheetTest::anEmptyDeckPrintsOnePage() {
@@ -611,6 +614,40 @@ void DecklistSheetTest::previewSavesThePdf() {
     QCOMPARE(boxes.Boxes().size(), 1);
     QCOMPARE(boxes.Boxes()[0].icon, QMessageBox::Critical);
     QVERIFY(!std::filesystem::exists(ToNativePath(bad)));
+    preview->close();
+}
+
+void DecklistSheetTest::previewPrintsThroughThePrintDialog() {
+    WindowFixture w;
+    w.Open(SampleDeck(w.f.Catalogue(), 40, 5));
+    TfmPrintPreview* preview = w.Print();
+    QVERIFY(preview);
+    // The printer prints to a PDF file: the dialog, answered OK, keeps that choice.
+    const QString target = FromNativePath(w.f.ProgramDir() + "printed.pdf");
+    preview->Printer().setOutputFormat(QPrinter::PdfFormat);
+    preview->Printer().setOutputFileName(target);
+    bool answered = false;
+    QTimer::singleShot(50, [&] {
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            answered = true;
+            dialog->accept();
+        }
+    });
+    QTest::mouseClick(preview->findChild<QToolButton*>("SBPrint"), Qt::LeftButton);
+    QVERIFY(answered);
+    const std::string bytes = ReadBytes(ToNativePath(target));
+    QVERIFY(bytes.rfind("%PDF", 0) == 0);
+    QVERIFY(bytes.find("/Count 2") != std::string::npos);
+    // Printed from the paper's corner, as the PDF of the sheet is.
+    if (const auto words = PdfWords(target)) {
+        const auto event = WordsNamed(*words, "Tournoi");
+        QVERIFY(!event.empty());
+        QVERIFY(std::abs(event[0].xMin - Points(kSheetMargin + 79.375)) < Points(1.0));
+        QVERIFY(std::abs(event[0].yMin - Points(kSheetMargin + 5.027)) < Points(1.0));
+    }
+    // Printing over, the window closes again with its Close button.
+    QVERIFY(preview->findChild<QToolButton*>("SBClose")->isVisible());
+    QVERIFY(!preview->findChild<QToolButton*>("SBCancel")->isVisible());
     preview->close();
 }
 
