@@ -22,6 +22,12 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFile>
+#include <QMimeData>
+#include <QUrl>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -31,6 +37,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <memory>
 #include <optional>
 
 using namespace tallowmere;
@@ -39,15 +46,29 @@ namespace {
 
 constexpr const char* kEnglish = "[GeneralOptions]\r\nGUILanguage=EN\r\nCardLanguage=EN\r\n";
 
-// Answers the next question box with the given button.
-void AnswerNextQuestion(QMessageBox::StandardButton answer) {
-    QTimer::singleShot(0, [answer] {
+// Answers the next question box with the given button, as soon as one shows (it may open only
+// after queued work has run). The flag tells whether it was answered.
+std::shared_ptr<bool> AnswerNextQuestion(QMessageBox::StandardButton answer) {
+    auto* poll = new QTimer;
+    auto answered = std::make_shared<bool>(false);
+    auto tries = std::make_shared<int>(0);
+    QObject::connect(poll, &QTimer::timeout, [poll, answer, answered, tries] {
         for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible()) {
+            if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible() && box->button(answer)) {
+                // Stopped at once: a deferred delete waits for the event loop level it was posted in.
+                poll->stop();
+                poll->deleteLater();
+                *answered = true;
                 box->button(answer)->click();
                 return;
             }
+        if (++*tries > 200) {
+            poll->stop();
+            poll->deleteLater();
+        }
     });
+    poll->start(10);
+    return answered;
 }
 
 template <typename T> T* Find(QWidget& window, const char* name) {
@@ -150,6 +171,8 @@ private slots:
     void menusAndSortOrderSurviveARestart();
     void deckNamedAtStartOpensAndBadOnesSaySo();
     void keyboardReachesPagesFiltersAndGrids();
+    void aDroppedDeckOpensAfterTheQuestion();
+    void aConfigurationThatCannotBeWrittenDoesNotStopTheClose();
     void screenReaderReadsControlsAndCells();
 };
 
@@ -279,17 +302,21 @@ void MainWindowTest::saveChangesQuestionGuardsNewOpenAndClose() {
     // A recent file asks too; No opens it without saving.
     const std::string other = f.ProgramDir() + "other.tmd";
     test::WriteBytes(other, test::ReadBytes(test::BinPath("decks/fellowship-sample.tmd")));
-    AnswerNextQuestion(QMessageBox::No);
+    const auto answered = AnswerNextQuestion(QMessageBox::No);
     d.window.FileCommands().OpenFile(other);
+    QVERIFY(*answered);
     QCOMPARE(d.window.Document().Deck().PlayerName, std::string("Sample Player"));
     QVERIFY(!d.window.Document().IsModified());
     SetFileDialogHook({});
 
     // Close: Cancel keeps the window open and writes nothing.
     d.Type("EDEvent", "Again");
+    QVERIFY(d.window.Document().IsModified());
     const std::string iniBefore = QFile::exists(QString::fromStdString(f.IniPath())) ? test::ReadBytes(f.IniPath()) : "";
-    AnswerNextQuestion(QMessageBox::Cancel);
-    QVERIFY(!d.window.close());
+    const auto cancelled = AnswerNextQuestion(QMessageBox::Cancel);
+    const bool closed = d.window.close();
+    QVERIFY(*cancelled);
+    QVERIFY(!closed);
     QVERIFY(d.window.isVisible());
     QCOMPARE(QFile::exists(QString::fromStdString(f.IniPath())) ? test::ReadBytes(f.IniPath()) : "", iniBefore);
     AnswerNextQuestion(QMessageBox::No);
@@ -418,6 +445,44 @@ void MainWindowTest::screenReaderReadsControlsAndCells() {
     QCOMPARE(texts.at(0), QString("Gandalf"));
     QVERIFY2(texts.at(3).contains("Gandalf"), qPrintable(texts.join("|")));
     QCOMPARE(texts.at(4), QString("x 2"));
+}
+
+void MainWindowTest::aDroppedDeckOpensAfterTheQuestion() {
+    test::EditorFixture f(kEnglish);
+    EditorDriver d(f);
+    d.Type("EDEvent", "Unsaved");
+    QMimeData data;
+    const QString sample = QString::fromStdString(test::BinPath("decks/fellowship-sample.tmd"));
+    data.setUrls({QUrl::fromLocalFile(sample)});
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, {});
+    QApplication::sendEvent(&d.window, &enter);
+    QVERIFY(enter.isAccepted());
+    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, {});
+    AnswerNextQuestion(QMessageBox::No);
+    QApplication::sendEvent(&d.window, &drop);
+    QTRY_COMPARE(d.window.Document().Deck().DeckTitle, std::string("Fellowship sample"));
+
+    // Anything but one deck file is refused.
+    data.setUrls({QUrl::fromLocalFile(sample), QUrl::fromLocalFile(sample)});
+    QDragEnterEvent two(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, {});
+    QApplication::sendEvent(&d.window, &two);
+    QVERIFY(!two.isAccepted());
+}
+
+void MainWindowTest::aConfigurationThatCannotBeWrittenDoesNotStopTheClose() {
+    test::EditorFixture f(kEnglish);
+    EditorDriver d(f);
+    // A folder where the file should be: every write of the settings fails.
+    QFile::remove(QString::fromStdString(f.IniPath()));
+    QVERIFY(QDir().mkpath(QString::fromStdString(f.IniPath())));
+    QTest::mouseClick(Find<QToolButton>(d.window, "SBGUIVF"), Qt::LeftButton); // writes at once
+    QCOMPARE(Find<QToolButton>(d.window, "SBNew")->text(), QString("Nouveau"));
+    d.Type("EDEvent", "Kept in the file");
+    const std::string path = f.ProgramDir() + "kept.tmd";
+    d.Save(path);
+    AnswerNextQuestion(QMessageBox::No);
+    QVERIFY(d.window.close());
+    QVERIFY(test::ReadBytes(path).find("EventName=Kept in the file") != std::string::npos);
 }
 
 QTEST_MAIN(MainWindowTest)
