@@ -32,15 +32,19 @@ TFilterPage FilterPageOf(TEditorPage page) {
 }
 
 // The card display is another installer's: the view is found when there is a card to show, so
-// the order in which the tool windows are installed does not matter. It is the display window
-// itself or an adapter the main window owns.
+// the order in which the tool windows are installed does not matter. It is the display window,
+// an adapter the display window owns, or one the main window owns.
 ICardDisplayView* CardDisplayOf(TfmMain& window) {
-    if (auto* view =
-            dynamic_cast<ICardDisplayView*>(window.ToolWindows().Window(TToolWindow::CardDisplay)))
+    QWidget* display = window.ToolWindows().Window(TToolWindow::CardDisplay);
+    if (auto* view = dynamic_cast<ICardDisplayView*>(display))
         return view;
-    for (QObject* child : window.children())
-        if (auto* view = dynamic_cast<ICardDisplayView*>(child))
-            return view;
+    for (QObject* owner : {static_cast<QObject*>(display), static_cast<QObject*>(&window)}) {
+        if (!owner)
+            continue;
+        for (QObject* child : owner->children())
+            if (auto* view = dynamic_cast<ICardDisplayView*>(child))
+                return view;
+    }
     return nullptr;
 }
 

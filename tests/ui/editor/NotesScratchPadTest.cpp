@@ -129,6 +129,16 @@ void TypeText(QWidget* widget, const QString& text) {
     }
 }
 
+// Stands for the card display window: records what the editor asks it to show.
+class DisplayRecorder : public QObject, public ICardDisplayView {
+public:
+    explicit DisplayRecorder(QObject* owner) : QObject(owner) {}
+    void ShowCard(const TCardInfoItem* card) override { shown.push_back(card ? card->ID : "?"); }
+    void ShowSite(const TCardInfoItem*) override {}
+    void ClearCard() override { shown.push_back("cleared"); }
+    std::vector<std::string> shown;
+};
+
 class SilentStartup : public IStartupUi {
 public:
     void ShowError(const std::string& message) override {
@@ -147,6 +157,7 @@ private slots:
     void scratchPadTakesCardsFromTheGridsIcons();
     void deleteButtonAndKeyTakeLinesOff();
     void quantityButtonsPutCardsIntoTheirDrawDecks();
+    void onlyTheUsersRowChoiceShowsTheCard();
     void bothLanguagesAndScreenReaderTexts();
     void windowsKeepPlacementAndVisibilityAcrossARestart();
 };
@@ -329,6 +340,28 @@ void NotesScratchPadTest::quantityButtonsPutCardsIntoTheirDrawDecks() {
     QCOMPARE(p.Quantity(TDeckSide::Shadow, orc), 0);
     p.Stack().undo();
     QCOMPARE(p.Quantity(TDeckSide::FreePeoples, guard), 3);
+}
+
+void NotesScratchPadTest::onlyTheUsersRowChoiceShowsTheCard() {
+    ProgramFixture p;
+    auto* display = new DisplayRecorder(p.window.get());
+    p.window->SetCardDisplay(display);
+    p.Open(TToolWindow::ScratchPad);
+    // The focus entering the empty grid makes its empty row current: nothing to show.
+    QCOMPARE(display->shown, std::vector<std::string>{"cleared"});
+    for (const char* id : {"1C7", "1C178"})
+        p.Document().AddToScratchPad(p.f.Card(id), true);
+    QCOMPARE(display->shown.size(), 1u); // the grid following the deck shows nothing
+    QApplication::setActiveWindow(&p.Pad());
+    p.Grid()->setFocus();
+    p.Grid()->setCurrentIndex(p.Grid()->model()->index(0, 0));
+    QTest::keyClick(p.Grid(), Qt::Key_Down);
+    QCOMPARE(display->shown.back(), p.PadIds()[1].toStdString());
+    QTest::keyClick(p.Grid(), Qt::Key_Up);
+    QCOMPARE(display->shown.back(), p.PadIds()[0].toStdString());
+    const std::size_t count = display->shown.size();
+    p.Stack().undo();
+    QCOMPARE(display->shown.size(), count);
 }
 
 void NotesScratchPadTest::bothLanguagesAndScreenReaderTexts() {
