@@ -576,7 +576,7 @@ void AdvancedFiltersTest::bothLanguagesLiveAndEveryControlNamed() {
         QCOMPARE(Ids(p.Listed(TFilterPage::FreePeoples)), Ids(narrowed));
     }
 
-    // A screen reader finds a name on every control, and the spec's name on each.
+    // Every control has its name, and a name a screen reader reads.
     for (TFilterPage page : kAllPages) {
         p.ShowPage(page);
         for (QWidget* control : p.filters->findChildren<QWidget*>()) {
