@@ -14,6 +14,7 @@
 #include "DrawDeckPage.h"
 #include "EditorFixture.h"
 #include "FacePicture.h"
+#include "IniFile.h"
 #include "MainWindow.h"
 #include "ModelText.h"
 #include "ToolWindowSet.h"
@@ -651,13 +652,12 @@ void CardDisplayTest::installedInTheEditor() {
     picture->move(321, 123);
     Screenshot(*display, "card-display-installed.png");
     window.ToolWindows().SaveAll();
-    const std::string ini = ReadBytes(f.IniPath());
-    for (const char* line : {"ErratumVisible=T", "CardImageDisplayVisible=T", "Visible=T"}) {
-        QVERIFY2(ini.find(line) != std::string::npos, line);
-    }
-    QVERIFY(
-        ini.find("[CardImageDisplayForm]\r\nLeft=321\r\nTop=123") != std::string::npos ||
-        (ini.find("Left=321") != std::string::npos && ini.find("Top=123") != std::string::npos));
+    const IniFile ini = IniFile::Load(f.IniPath());
+    QCOMPARE(ini.ReadString("CardDisplayForm", "Visible", ""), std::string("T"));
+    QCOMPARE(ini.ReadString("CardDisplayForm", "ErratumVisible", ""), std::string("T"));
+    QCOMPARE(ini.ReadString("CardDisplayForm", "CardImageDisplayVisible", ""), std::string("T"));
+    QCOMPARE(ini.ReadInteger("CardImageDisplayForm", "Left", 0), 321);
+    QCOMPARE(ini.ReadInteger("CardImageDisplayForm", "Top", 0), 123);
     // Closing the display hides its picture window with it.
     QTest::mouseClick(toggle, Qt::LeftButton);
     QVERIFY(!display->isVisible());
