@@ -1,0 +1,140 @@
+#include "CardListGrid.h"
+
+#include "AppLanguages.h"
+#include "CardInfo.h"
+#include "CardText.h"
+#include "CardVocabulary.h"
+#include "ModelText.h"
+#include "ParlwickTexts.h"
+#include "Pictures.h"
+
+#include <QHeaderView>
+#include <QPainter>
+
+namespace tallowmere::parlwick {
+
+void TCardListModel::SetCards(std::vector<const TCardInfoItem*> cards) {
+    beginResetModel();
+    cards_ = std::move(cards);
+    endResetModel();
+}
+
+const TCardInfoItem* TCardListModel::Card(int row) const {
+    if (row < 0 || row >= rowCount()) {
+        return nullptr;
+    }
+    return cards_[static_cast<std::size_t>(row)];
+}
+
+int TCardListModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(cards_.size());
+}
+
+int TCardListModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : kColumnCount;
+}
+
+Qt::ItemFlags TCardListModel::flags(const QModelIndex& index) const {
+    return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
+}
+
+QVariant TCardListModel::data(const QModelIndex& index, int role) const {
+    const TCardInfoItem* card = Card(index.row());
+    if (card == nullptr) {
+        return {};
+    }
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::AccessibleTextRole:
+        switch (index.column()) {
+        case kColumnCulture:
+            // Drawn as a picture; the name is what a screen reader says.
+            return FromModel(CultureName(card->Culture, InterfaceLanguage() == kLanguageFrench));
+        case kColumnType:
+            return FromModel(TypeLine(*card, false));
+        case kColumnID:
+            return FromModel(card->ID);
+        case kColumnTitle:
+            return FromModel(DisplayTitle(*card, false, true));
+        default:
+            return {};
+        }
+    case Qt::ToolTipRole:
+        if (index.column() == kColumnCulture) {
+            return data(index, Qt::DisplayRole);
+        }
+        return {};
+    case kCultureIconRole:
+        return CultureIconIndex(card->Culture);
+    default:
+        return {};
+    }
+}
+
+QVariant TCardListModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    static constexpr int kHeaders[kColumnCount] = {kTextCultureColumn, kTextTypeColumn,
+                                                   kTextIDColumn, kTextTitleColumn};
+    if (orientation != Qt::Horizontal || section < 0 || section >= kColumnCount ||
+        (role != Qt::DisplayRole && role != Qt::AccessibleTextRole)) {
+        return QAbstractTableModel::headerData(section, orientation, role);
+    }
+    return FromModel(GUIText(kHeaders[section]));
+}
+
+void TCardListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                              const QModelIndex& index) const {
+    const QRect cell = option.rect;
+    const bool selected = option.state.testFlag(QStyle::State_Selected);
+    const QPalette::ColorGroup group =
+        option.state.testFlag(QStyle::State_Active) ? QPalette::Active : QPalette::Inactive;
+    painter->save();
+    painter->fillRect(cell,
+                      option.palette.color(group, selected ? QPalette::Highlight : QPalette::Base));
+    if (index.column() == kColumnCulture) {
+        const QVariant icon = index.data(kCultureIconRole);
+        if (icon.isValid() && icon.toInt() >= 0) {
+            PaintCultureIcon(*painter, cell.topLeft() + QPoint(2, 1), icon.toInt());
+        }
+    } else {
+        painter->setPen(
+            option.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text));
+        painter->setFont(option.font);
+        const QRect area = cell.adjusted(2, 1, -2, -1);
+        const QString text = option.fontMetrics.elidedText(index.data(Qt::DisplayRole).toString(),
+                                                           Qt::ElideRight, area.width());
+        const Qt::Alignment horizontal =
+            index.column() == kColumnType ? Qt::AlignHCenter : Qt::AlignLeft;
+        painter->drawText(area, horizontal | Qt::AlignVCenter | Qt::TextSingleLine, text);
+    }
+    painter->restore();
+}
+
+TCardListView::TCardListView(QWidget* parent) : QTableView(parent) {
+    setItemDelegate(new TCardListDelegate(this));
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setShowGrid(false);
+    setWordWrap(false);
+    setTabKeyNavigation(false);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    horizontalHeader()->hide();
+    verticalHeader()->hide();
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setDefaultSectionSize(kRowHeight);
+    verticalHeader()->setMinimumSectionSize(kRowHeight);
+}
+
+void TCardListView::SetUpColumns() {
+    QHeaderView* header = horizontalHeader();
+    header->setMinimumSectionSize(8);
+    for (int column = 0; column < kColumnCount; ++column) {
+        header->setSectionResizeMode(column, QHeaderView::Fixed);
+        header->resizeSection(column, kColumnWidths[column]);
+    }
+    // The title takes whatever width the window gives the grid.
+    header->setStretchLastSection(true);
+}
+
+} // namespace tallowmere::parlwick

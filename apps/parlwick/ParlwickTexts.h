@@ -1,0 +1,26 @@
+// The interface texts of Parlwick's window, by name. Entries of the first table keep their
+// numbers; the added ones are renumbered by the table's owner, so nothing else names them.
+#pragma once
+
+namespace tallowmere::parlwick {
+
+// Added texts.
+inline constexpr int kTextCardsInList = 491;    // " cartes dans la liste" / " cards in list"
+inline constexpr int kTextGametextVO = 492;     // the English game text search
+inline constexpr int kTextEnglishDisplay = 493; // the caption suffix of the English display
+inline constexpr int kTextFrenchDisplay = 494;  // ... and of the French one
+inline constexpr int kTextCardList = 495;       // the grid, for a screen reader
+
+// Entries of the first table (the Free Peoples page says the same).
+inline constexpr int kTextSourceAction = 35;
+inline constexpr int kTextFilters = 37;
+inline constexpr int kTextTitleSearch = 38;
+inline constexpr int kTextNumberSearch = 39;
+inline constexpr int kTextStartOfWord = 44;
+inline constexpr int kTextAnywhere = 45;
+inline constexpr int kTextCultureColumn = 31;
+inline constexpr int kTextTypeColumn = 32;
+inline constexpr int kTextIDColumn = 335;
+inline constexpr int kTextTitleColumn = 336;
+
+} // namespace tallowmere::parlwick

@@ -1,0 +1,303 @@
+#include "ParlwickWindow.h"
+
+#include "AppLanguages.h"
+#include "CardDisplay.h"
+#include "CardFilters.h"
+#include "CardInfoList.h"
+#include "CardListGrid.h"
+#include "CardTextFilters.h"
+#include "Configuration.h"
+#include "ModelText.h"
+#include "ParlwickTexts.h"
+#include "SortOrders.h"
+
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QRegularExpressionValidator>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+#include <exception>
+
+namespace tallowmere::parlwick {
+namespace {
+
+// The program's name and author: no interface text, the same in every language.
+constexpr const char* kCaption = "Parlwick by Vellacort";
+constexpr int kTitleEditWidth = 120;
+constexpr int kNumberEditWidth = 48;
+constexpr int kGametextMinimumWidth = 60;
+
+QString Text(int entry) {
+    return FromModel(GUIText(entry));
+}
+
+void Name(QWidget* control, const QString& name) {
+    control->setAccessibleName(name);
+}
+
+} // namespace
+
+TfmMain::TfmMain(TdmConfiguration& config, TConfigLocation placementFile, QWidget* parent)
+    : QWidget(parent), config_(config), placementFile_(std::move(placementFile)) {
+    setObjectName("fmMain");
+    setWindowTitle(kCaption);
+    // English first, then French: the order the windows stack in.
+    displayVO_ = new TfmCardDisplay(this);
+    displayVO_->setObjectName("fmCardDisplayVO");
+    displayVO_->SetCardFrench(false);
+    displayVF_ = new TfmCardDisplay(this);
+    displayVF_->setObjectName("fmCardDisplayVF");
+    displayVF_->SetCardFrench(true);
+    for (TfmCardDisplay* display : {displayVO_, displayVF_}) {
+        display->SetErratumShown(false);
+    }
+    CreateControls();
+    ApplyLanguage();
+    PlaceWindows(ReadPlacement(placementFile_.FileName));
+}
+
+TfmMain::~TfmMain() = default;
+
+void TfmMain::CreateControls() {
+    QFont gridFont(QStringLiteral("Arial"));
+    gridFont.setPointSize(8);
+
+    GBFilters = new QGroupBox(this);
+    GBFilters->setObjectName("GBFilters");
+    GBFilters->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    LANameSearch = new QLabel(GBFilters);
+    LANameSearch->setObjectName("LANameSearch");
+    EDFilterText = new QLineEdit(GBFilters);
+    EDFilterText->setObjectName("EDFilterText");
+    EDFilterText->setFixedWidth(kTitleEditWidth);
+    EDFilterText->setClearButtonEnabled(true);
+    LANameSearch->setBuddy(EDFilterText);
+    RBFilterStart = new QRadioButton(GBFilters);
+    RBFilterStart->setObjectName("RBFilterStart");
+    RBFilterMiddle = new QRadioButton(GBFilters);
+    RBFilterMiddle->setObjectName("RBFilterMiddle");
+    RBFilterMiddle->setChecked(true);
+    LANumberSearch = new QLabel(GBFilters);
+    LANumberSearch->setObjectName("LANumberSearch");
+    EDFilterNumber = new QLineEdit(GBFilters);
+    EDFilterNumber->setObjectName("EDFilterNumber");
+    EDFilterNumber->setFixedWidth(kNumberEditWidth);
+    // Digits only: a letter typed or pasted never reaches the field.
+    EDFilterNumber->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), this));
+    LANumberSearch->setBuddy(EDFilterNumber);
+    LAGametextVO = new QLabel(GBFilters);
+    LAGametextVO->setObjectName("LAGametextVO");
+    EDGametextVO = new QLineEdit(GBFilters);
+    EDGametextVO->setObjectName("EDGametextVO");
+    EDGametextVO->setClearButtonEnabled(true);
+    EDGametextVO->setMinimumWidth(kGametextMinimumWidth);
+    LAGametextVO->setBuddy(EDGametextVO);
+
+    auto* filters = new QHBoxLayout(GBFilters);
+    filters->setContentsMargins(6, 2, 6, 4);
+    filters->setSpacing(4);
+    filters->addWidget(LANameSearch);
+    filters->addWidget(EDFilterText);
+    filters->addWidget(RBFilterStart);
+    filters->addWidget(RBFilterMiddle);
+    filters->addSpacing(8);
+    filters->addWidget(LANumberSearch);
+    filters->addWidget(EDFilterNumber);
+    filters->addSpacing(8);
+    filters->addWidget(LAGametextVO);
+    filters->addWidget(EDGametextVO, 1);
+
+    LASourceAction = new QLabel(this);
+    LASourceAction->setObjectName("LASourceAction");
+    LASourceCount = new QLabel(this);
+    LASourceCount->setObjectName("LASourceCount");
+    LASourceCount->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    model_ = new TCardListModel(this);
+    SGSource = new TCardListView(this);
+    SGSource->setObjectName("SGSource");
+    SGSource->setFont(gridFont);
+    SGSource->setModel(model_);
+    SGSource->SetUpColumns();
+
+    auto* captions = new QHBoxLayout;
+    captions->addWidget(LASourceAction);
+    captions->addStretch(1);
+    captions->addWidget(LASourceCount);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->setSpacing(4);
+    layout->addWidget(GBFilters);
+    layout->addLayout(captions);
+    layout->addWidget(SGSource, 1);
+
+    setTabOrder(EDFilterText, RBFilterStart);
+    setTabOrder(RBFilterStart, RBFilterMiddle);
+    setTabOrder(RBFilterMiddle, EDFilterNumber);
+    setTabOrder(EDFilterNumber, EDGametextVO);
+    setTabOrder(EDGametextVO, SGSource);
+
+    connect(EDFilterText, &QLineEdit::textChanged, this, &TfmMain::EDFilterTextChange);
+    connect(EDFilterNumber, &QLineEdit::textChanged, this, &TfmMain::EDFilterNumberChange);
+    connect(EDGametextVO, &QLineEdit::textChanged, this, &TfmMain::FiltersChanged);
+    for (QRadioButton* button : {RBFilterStart, RBFilterMiddle}) {
+        connect(button, &QRadioButton::clicked, this, &TfmMain::FiltersChanged);
+    }
+    connect(SGSource->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            &TfmMain::SGSourceSelectCell);
+}
+
+void TfmMain::ApplyLanguage() {
+    GBFilters->setTitle(Text(kTextFilters));
+    Name(GBFilters, Text(kTextFilters).trimmed());
+    LANameSearch->setText(Text(kTextTitleSearch));
+    Name(EDFilterText, Text(kTextTitleSearch));
+    RBFilterStart->setText(Text(kTextStartOfWord));
+    Name(RBFilterStart, RBFilterStart->text());
+    RBFilterMiddle->setText(Text(kTextAnywhere));
+    Name(RBFilterMiddle, RBFilterMiddle->text());
+    LANumberSearch->setText(Text(kTextNumberSearch));
+    Name(EDFilterNumber, Text(kTextNumberSearch));
+    LAGametextVO->setText(Text(kTextGametextVO) + QStringLiteral(" :"));
+    Name(EDGametextVO, Text(kTextGametextVO));
+    LASourceAction->setText(Text(kTextSourceAction));
+    Name(SGSource, Text(kTextCardList));
+
+    // The two displays share a caption; each says which language it shows.
+    const std::pair<TfmCardDisplay*, int> displays[] = {{displayVO_, kTextEnglishDisplay},
+                                                        {displayVF_, kTextFrenchDisplay}};
+    for (const auto& [display, suffix] : displays) {
+        display->ApplyLanguage();
+        const QString caption = display->windowTitle() + QStringLiteral(" - ") + Text(suffix);
+        display->setWindowTitle(caption);
+        display->setAccessibleName(caption);
+    }
+}
+
+void TfmMain::PlaceWindows(const TPlacement& placement) {
+    move(placement.MainLeft, placement.MainTop);
+    resize(std::max(placement.MainWidth, 1), std::max(placement.MainHeight, 1));
+    BringOnScreen(*this, QPoint(TPlacement{}.MainLeft, TPlacement{}.MainTop));
+    displayVO_->move(placement.VOLeft, placement.VOTop);
+    BringOnScreen(*displayVO_, QPoint(TPlacement{}.VOLeft, TPlacement{}.VOTop));
+    displayVF_->move(placement.VFLeft, placement.VFTop);
+    BringOnScreen(*displayVF_, QPoint(TPlacement{}.VFLeft, TPlacement{}.VFTop));
+}
+
+TPlacement TfmMain::CurrentPlacement() const {
+    TPlacement placement;
+    placement.MainTop = pos().y();
+    placement.MainLeft = pos().x();
+    placement.MainHeight = height();
+    placement.MainWidth = width();
+    placement.VOTop = displayVO_->pos().y();
+    placement.VOLeft = displayVO_->pos().x();
+    placement.VFTop = displayVF_->pos().y();
+    placement.VFLeft = displayVF_->pos().x();
+    return placement;
+}
+
+void TfmMain::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (shown_) {
+        return;
+    }
+    shown_ = true;
+    SortCatalogue(*config_.CardList, TSourceListOrder::Number, false);
+    displayVO_->show();
+    displayVF_->show();
+    FillGrid();
+    // The first card is on show from the start rather than two empty displays.
+    ShowCard(model_->Card(SGSource->currentIndex().row()));
+    EDFilterText->setFocus();
+}
+
+void TfmMain::closeEvent(QCloseEvent* event) {
+    if (placementFile_.Kept) {
+        try {
+            WritePlacement(placementFile_.FileName, CurrentPlacement());
+        } catch (const std::exception&) {
+            // A placement that cannot be written is not worth keeping the window open for.
+        }
+    }
+    QWidget::closeEvent(event);
+}
+
+void TfmMain::FillGrid() {
+    TCardFilterList filters;
+    bool isNumber = false;
+    const int number = EDFilterNumber->text().toInt(&isNumber);
+    if (isNumber) {
+        filters.Add<TCardFilterNumber>(number);
+    }
+    if (!EDFilterText->text().isEmpty()) {
+        const std::string text = ToModel(EDFilterText->text());
+        if (RBFilterStart->isChecked()) {
+            filters.Add<TCardFilterTitleStart>(text, false);
+        } else {
+            filters.Add<TCardFilterTitleMiddle>(text, false);
+        }
+    }
+    if (!EDGametextVO->text().isEmpty()) {
+        filters.Add<TCardFilterGameText>(ToModel(EDGametextVO->text()), false);
+    }
+
+    const TCardInfoList& catalogue = *config_.CardList;
+    std::vector<const TCardInfoItem*> cards;
+    for (int i = 0; i < catalogue.Count(); ++i) {
+        if (filters.Accepts(*catalogue.Items(i))) {
+            cards.push_back(catalogue.Items(i));
+        }
+    }
+    model_->SetCards(std::move(cards));
+    LASourceCount->setText(QString::number(model_->rowCount()) + Text(kTextCardsInList));
+    Name(LASourceCount, LASourceCount->text().trimmed());
+    if (model_->rowCount() > 0) {
+        SGSource->setCurrentIndex(model_->index(0, 0));
+    }
+}
+
+void TfmMain::EDFilterTextChange() {
+    if (!EDFilterText->text().isEmpty() && !EDFilterNumber->text().isEmpty()) {
+        const QSignalBlocker blocker(EDFilterNumber);
+        EDFilterNumber->clear();
+    }
+    FiltersChanged();
+}
+
+void TfmMain::EDFilterNumberChange() {
+    if (!EDFilterNumber->text().isEmpty() && !EDFilterText->text().isEmpty()) {
+        const QSignalBlocker blocker(EDFilterText);
+        EDFilterText->clear();
+    }
+    FiltersChanged();
+}
+
+void TfmMain::FiltersChanged() {
+    ShowCard(nullptr);
+    FillGrid();
+    ShowCard(model_->Card(SGSource->currentIndex().row()));
+}
+
+void TfmMain::SGSourceSelectCell(const QModelIndex& current) {
+    // Only the user's own moves in the grid choose a card; refills show theirs themselves.
+    if (SGSource->hasFocus()) {
+        ShowCard(model_->Card(current.row()));
+    }
+}
+
+void TfmMain::ShowCard(const TCardInfoItem* card) {
+    for (TfmCardDisplay* display : {displayVO_, displayVF_}) {
+        if (card != nullptr) {
+            display->ShowCard(card);
+        } else {
+            display->ClearCard();
+        }
+    }
+}
+
+} // namespace tallowmere::parlwick
