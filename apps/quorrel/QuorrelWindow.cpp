@@ -31,6 +31,7 @@ namespace {
 // The window's own texts are English and fixed: Quorrel has no language switch.
 constexpr const char* kCaption = "Quorrel - V 1.7.0 by Vellacort";
 constexpr const char* kBaseDirLabel = "Decklists base directory :";
+constexpr const char* kChooseBaseDir = "Choose the decklists base directory";
 constexpr const char* kReportEnglish = "Report in english";
 constexpr const char* kReportFrench = "Report in french";
 constexpr const char* kProgression = "  Progression";
@@ -105,6 +106,9 @@ void TfmMain::CreateControls() {
     SBChooseDir->setObjectName("SBChooseDir");
     SBChooseDir->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
     SBChooseDir->setFocusPolicy(Qt::NoFocus);
+    // A picture alone says nothing to a screen reader.
+    SBChooseDir->setAccessibleName(kChooseBaseDir);
+    SBChooseDir->setToolTip(kChooseBaseDir);
     connect(SBChooseDir, &QToolButton::clicked, this, &TfmMain::SBChooseDirClick);
 
     RBReportUS = new QRadioButton(kReportEnglish, this);

@@ -1,5 +1,6 @@
 // Quorrel: one text report of the deck files chosen under a folder.
 #include "MessageBoxes.h"
+#include "Pictures.h"
 #include "QuorrelWindow.h"
 #include "Startup.h"
 
@@ -9,6 +10,8 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("Quorrel");
+    QGuiApplication::setDesktopFileName("quorrel");
+    QApplication::setWindowIcon(tallowmere::AppIcon(tallowmere::TAppIcon::Quorrel));
     std::string programDir;
     try {
         // The catalogue is read from the program's own folder, never from the working folder.

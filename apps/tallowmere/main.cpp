@@ -7,6 +7,7 @@
 #include "MainWindow.h"
 #include "MessageBoxes.h"
 #include "ModelText.h"
+#include "Pictures.h"
 #include "ProgressWindow.h"
 #include "QtTranslations.h"
 #include "RecoveryPrompt.h"
@@ -22,6 +23,7 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("Tallowmere");
+    QApplication::setWindowIcon(tallowmere::AppIcon(tallowmere::TAppIcon::Tallowmere));
     tallowmere::RegisterFontSubstitutes();
     std::string programDir;
     try {
