@@ -213,16 +213,21 @@ void GeneralPageTest::choosingTheRingBearerAndTheOneRing() {
     QTest::keyClick(oneRing, Qt::Key_Down);
     QTest::keyClick(oneRing, Qt::Key_Down);
     QCOMPARE(p.Deck().OneRing(), p.context.Catalogue.OneRingCards(1));
-    QCOMPARE(p.Stack().count(), 4);
+    // Walking a chooser's list with the arrows is one step; walking back where it started is none.
+    QCOMPARE(p.Stack().count(), 1);
+    p.Stack().undo();
+    QCOMPARE(p.Deck().OneRing(), nullptr);
+    QCOMPARE(oneRing->currentIndex(), 0);
 
+    ringBearer->setFocus();
+    QTest::keyClick(ringBearer, Qt::Key_Down);
+    QCOMPARE(p.Stack().count(), 1);
     p.Stack().undo();
-    QCOMPARE(p.Deck().OneRing(), p.context.Catalogue.OneRingCards(0));
-    QCOMPARE(oneRing->currentIndex(), 1);
-    p.Stack().undo();
-    p.Stack().undo();
+    QCOMPARE(p.Deck().RingBearer, nullptr);
+    QCOMPARE(ringBearer->currentIndex(), 0);
+    p.Stack().redo();
     QCOMPARE(p.Deck().RingBearer, first);
     QCOMPARE(ringBearer->currentIndex(), 1);
-    QCOMPARE(oneRing->currentIndex(), 0);
 }
 
 void GeneralPageTest::blockAndNumberButtonsFilterTheSiteList() {
