@@ -3,8 +3,10 @@
 #include "ArgParser.h"
 #include "Codec.h"
 #include "Commands.h"
+#include "ConfigLocation.h"
 #include "Configuration.h"
 #include "ConfigurationKeys.h"
+#include "FileIO.h"
 #include "IniQuoting.h"
 #include "TextUtil.h"
 #include "ToolSupport.h"
@@ -22,9 +24,14 @@ constexpr const char* kUsage =
     "the store as Section/Key=value, in the order of the key table, each value as the programs\n"
     "would write it back: defaults and bounds applied, flags as T or F, names as their names,\n"
     "languages as FR or EN, the date as yyyymmdd, a text with blanks at either end in double\n"
-    "quotes. A missing or unreadable file gives every default.\n"
-    "  --ini PATH     the file (default: Tallowmere.INI beside tmtool); the folder defaults\n"
-    "                 are the file's own folder, as for a program installed there\n"
+    "quotes. A missing or unreadable file gives every default. Standard error says which\n"
+    "file was read: \"Configuration file: PATH\", followed by \" (not found: every default)\"\n"
+    "when there is none.\n"
+    "  --ini PATH     the file; the folder defaults are the file's own folder, as for a\n"
+    "                 program installed there. Without it, the file the programs beside\n"
+    "                 tmtool use: Tallowmere.INI beside them while their folder can be\n"
+    "                 written, else the user's copy in $XDG_CONFIG_HOME/tallowmere (or\n"
+    "                 ~/.config/tallowmere) once there is one\n"
     "  --screen WxH   the screen the windows are centred on (default 1920x1080)\n";
 
 TScreenSize ParseScreen(const std::string& text) {
@@ -67,7 +74,11 @@ int Show(ToolContext& ctx) {
         config.IniFileName = path.string();
     } else {
         config.SetProgramDir(ctx.programDir);
+        config.IniFileName =
+            ConfigFileToRead(config.ProgramDir, UserConfigDir(), kConfigFileName, RealConfigDisk());
     }
+    ctx.err << "Configuration file: " << config.IniFileName
+            << (FileExists(config.IniFileName) ? "" : " (not found: every default)") << '\n';
 
     InterfaceLanguageGuard guard;
     config.LoadSettings(screen);
