@@ -4,7 +4,7 @@
 #include "CatalogueGenerator.h"
 #include "DeckExports.h"
 #include "DeckList.h"
-#include "sheet/DecklistSheet.h"
+#include "DecklistSheet.h"
 
 #include <QGuiApplication>
 #include <benchmark/benchmark.h>

@@ -6,7 +6,7 @@
 #include "Commands.h"
 #include "DeckList.h"
 #include "ToolSupport.h"
-#include "sheet/DecklistSheet.h"
+#include "DecklistSheet.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>

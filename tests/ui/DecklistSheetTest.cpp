@@ -2,7 +2,7 @@
 // both card languages, with and without IDs, their fonts and the header picture; the PDF read
 // back with pdftotext; and the preview the main window's Print action opens, driven as a user
 // drives it (zoom, pages, Save as PDF).
-#include "sheet/DecklistSheet.h"
+#include "DecklistSheet.h"
 
 #include "AppLanguages.h"
 #include "CardInfoList.h"
@@ -17,8 +17,8 @@
 #include "ModelText.h"
 #include "PrintTool.h"
 #include "UiTestSupport.h"
-#include "sheet/SheetFonts.h"
-#include "sheet/SheetPreview.h"
+#include "SheetFonts.h"
+#include "SheetPreview.h"
 
 #include <QAction>
 #include <QApplication>

@@ -6,7 +6,7 @@
 #include "EditorLanguage.h"
 #include "MainWindow.h"
 #include "ModelText.h"
-#include "sheet/SheetPreview.h"
+#include "SheetPreview.h"
 
 #include <QAction>
 #include <QFileInfo>
