@@ -1,0 +1,149 @@
+#include "import/ImportLines.h"
+
+#include "AppLanguages.h"
+#include "CardGridCells.h"
+#include "CardInfo.h"
+#include "DeckList.h"
+#include "ModelText.h"
+
+#include <array>
+
+namespace tallowmere {
+
+namespace {
+
+constexpr int kTextRingBearer = 24;
+constexpr int kTextOneRing = 25;
+constexpr int kTextSites = 123;
+constexpr int kTextFreePeoples = 19;
+constexpr int kTextShadow = 20;
+constexpr int kTextNothingToImport = 312;
+
+void AddHeader(TImportGridLines& lines, int entry, bool buttons) {
+    TImportGridLine header;
+    header.HeaderEntry = entry;
+    header.HasButtons = buttons;
+    lines.push_back(header);
+}
+
+void AddCard(TImportGridLines& lines, TImportLineKind kind, TCardInfoItem* card, int quantity,
+             int slot = -1) {
+    TImportGridLine line;
+    line.LineKind = kind;
+    line.Card = card;
+    line.Quantity = quantity;
+    line.ImportSiteNumber = slot;
+    lines.push_back(line);
+}
+
+void AddCardList(TImportGridLines& lines, const TDeckCardList& list, int entry,
+                 TImportLineKind kind) {
+    if (list.Count() == 0)
+        return;
+    AddHeader(lines, entry, true);
+    for (int i = 0; i < list.Count(); ++i) {
+        const TDeckCardItem& item = list.Items(i);
+        AddCard(lines, kind, item.Card, kind == TImportLineKind::ScratchPad ? 1 : item.Quantity);
+    }
+}
+
+// The site classes of the mixing rule: 0 empty, 1 numbered, 2 unnumbered.
+int SiteClass(const TCardInfoItem* site) {
+    if (!site)
+        return 0;
+    return site->CardType == TCardType::Site ? 2 : 1;
+}
+
+} // namespace
+
+TImportGridLines BuildImportLines(const TDeckList& source) {
+    TImportGridLines lines;
+    if (source.RingBearer) {
+        AddHeader(lines, kTextRingBearer, false);
+        AddCard(lines, TImportLineKind::RingBearer, source.RingBearer, 0);
+    }
+    if (source.OneRing()) {
+        AddHeader(lines, kTextOneRing, false);
+        AddCard(lines, TImportLineKind::OneRing, source.OneRing(), 0);
+    }
+    bool sitesHeader = false;
+    for (int n = 1; n <= kSiteSlotCount; ++n) {
+        if (TCardInfoItem* site = source.GetSite(n)) {
+            if (!sitesHeader)
+                AddHeader(lines, kTextSites, true);
+            sitesHeader = true;
+            AddCard(lines, TImportLineKind::Site, site, 0, n);
+        }
+    }
+    AddCardList(lines, source.FreePeople, kTextFreePeoples, TImportLineKind::FreePeoples);
+    AddCardList(lines, source.Shadow, kTextShadow, TImportLineKind::Shadow);
+    AddCardList(lines, source.ScratchPad, 0, TImportLineKind::ScratchPad);
+    if (lines.empty())
+        AddHeader(lines, kTextNothingToImport, false);
+    return lines;
+}
+
+QString HeaderCaption(const TImportGridLine& line) {
+    // The scratch pad keeps its English name in both languages, as its toggle does.
+    return line.HeaderEntry ? FromModel(GUIText(line.HeaderEntry)) : ScratchPadCellText();
+}
+
+bool ImportMixesSites(const TSiteSlots& target, const TImportGridLines& lines) {
+    std::array<int, kSiteSlotCount> classes{};
+    for (std::size_t i = 0; i < classes.size(); ++i)
+        classes[i] = SiteClass(target[i]);
+    for (const TImportGridLine& line : lines) {
+        if (line.Checked && line.LineKind == TImportLineKind::Site)
+            classes[static_cast<std::size_t>(line.ImportSiteNumber - 1)] = SiteClass(line.Card);
+    }
+    bool numbered = false;
+    bool unnumbered = false;
+    for (const int siteClass : classes) {
+        numbered = numbered || siteClass == 1;
+        unnumbered = unnumbered || siteClass == 2;
+    }
+    return numbered && unnumbered;
+}
+
+void MergeImport(TDeckDocument& document, const TImportGridLines& lines, bool frenchTitles,
+                 const QString& undoText) {
+    document.PushMacro(undoText, [&] {
+        TSiteSlots sites = document.Sites();
+        bool sitesChosen = false;
+        int firstSite = 0;
+        for (const TImportGridLine& line : lines) {
+            if (!line.Checked || !line.Card)
+                continue;
+            switch (line.LineKind) {
+            case TImportLineKind::Header:
+                break;
+            case TImportLineKind::RingBearer:
+                document.SetRingBearer(line.Card);
+                break;
+            case TImportLineKind::OneRing:
+                document.SetOneRing(line.Card);
+                break;
+            case TImportLineKind::Site:
+                // The nine slots change together: one site edit, whatever the number imported.
+                sites[static_cast<std::size_t>(line.ImportSiteNumber - 1)] = line.Card;
+                if (!sitesChosen)
+                    firstSite = line.ImportSiteNumber;
+                sitesChosen = true;
+                break;
+            case TImportLineKind::FreePeoples:
+                document.SetQuantity(TDeckSide::FreePeoples, line.Card, line.Quantity);
+                break;
+            case TImportLineKind::Shadow:
+                document.SetQuantity(TDeckSide::Shadow, line.Card, line.Quantity);
+                break;
+            case TImportLineKind::ScratchPad:
+                document.AddToScratchPad(line.Card, frenchTitles);
+                break;
+            }
+        }
+        if (sitesChosen)
+            document.SetSites(sites, firstSite);
+    });
+}
+
+} // namespace tallowmere

@@ -1,0 +1,56 @@
+// The rows of the import window: every element of the deck being imported (a deck file or a
+// text list) as a line that can be ticked, grouped under headers, and the merge of the ticked
+// lines into the edited deck.
+#pragma once
+
+#include "DeckDocument.h"
+
+#include <QString>
+#include <cstdint>
+#include <vector>
+
+namespace tallowmere {
+
+class TCardInfoItem;
+class TDeckList;
+
+enum class TImportLineKind : std::uint8_t {
+    Header,
+    RingBearer,
+    OneRing,
+    Site,
+    FreePeoples,
+    Shadow,
+    ScratchPad,
+};
+
+struct TImportGridLine {
+    TImportLineKind LineKind = TImportLineKind::Header;
+    bool HasButtons = false; // a header with the "all" and "none" buttons
+    TCardInfoItem* Card = nullptr;
+    int Quantity = 0;          // copies in the imported deck; 1 on a scratch pad line
+    bool Checked = false;      // nothing is ticked at first
+    int ImportSiteNumber = -1; // slot 1..9 of a site line
+    int HeaderEntry = 0;       // interface text of a header; 0 for the scratch pad's
+};
+
+using TImportGridLines = std::vector<TImportGridLine>;
+
+// The lines of every part the deck has, each part under its header; a single header saying
+// there is nothing to import when the deck is empty.
+TImportGridLines BuildImportLines(const TDeckList& source);
+
+// The caption of a header line, in the interface language.
+QString HeaderCaption(const TImportGridLine& line);
+
+// True when the ticked site lines, put into their slots of `target`, would leave numbered and
+// unnumbered sites together in the adventure deck.
+bool ImportMixesSites(const TSiteSlots& target, const TImportGridLines& lines);
+
+// Applies every ticked line, in line order, to the document as one undo step named
+// `undoText`: the ring-bearer and The One Ring replace the deck's, a site its slot, a draw-deck
+// card sets its line's quantity (or is appended), a scratch pad card is added when absent.
+void MergeImport(TDeckDocument& document, const TImportGridLines& lines, bool frenchTitles,
+                 const QString& undoText);
+
+} // namespace tallowmere
