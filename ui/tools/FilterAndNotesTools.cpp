@@ -31,23 +31,6 @@ TFilterPage FilterPageOf(TEditorPage page) {
     return TFilterPage::Sites;
 }
 
-// The card display is another installer's: the view is found when there is a card to show, so
-// the order in which the tool windows are installed does not matter. It is the display window,
-// an adapter the display window owns, or one the main window owns.
-ICardDisplayView* CardDisplayOf(TfmMain& window) {
-    QWidget* display = window.ToolWindows().Window(TToolWindow::CardDisplay);
-    if (auto* view = dynamic_cast<ICardDisplayView*>(display))
-        return view;
-    for (QObject* owner : {static_cast<QObject*>(display), static_cast<QObject*>(&window)}) {
-        if (!owner)
-            continue;
-        for (QObject* child : owner->children())
-            if (auto* view = dynamic_cast<ICardDisplayView*>(child))
-                return view;
-    }
-    return nullptr;
-}
-
 void InstallFilters(TfmMain& window) {
     auto* filters = new TfmFilters(window.Context(), &window);
     QObject::connect(filters, &TfmFilters::RefreshRequested, &window, [&window](TFilterPage page) {
@@ -75,11 +58,12 @@ void InstallScratchPad(TfmMain& window) {
                      });
     QObject::connect(scratchPad, &TfmScratchPad::CardShown, &window,
                      [&window](const TCardInfoItem* card) {
-                         if (ICardDisplayView* display = CardDisplayOf(window))
+                         // Asked at each card: the display may be installed after the scratch pad.
+                         if (ICardDisplayView* display = window.CardDisplay())
                              display->ShowCard(card);
                      });
     QObject::connect(scratchPad, &TfmScratchPad::CardCleared, &window, [&window] {
-        if (ICardDisplayView* display = CardDisplayOf(window))
+        if (ICardDisplayView* display = window.CardDisplay())
             display->ClearCard();
     });
     window.ToolWindows().SetWindow(TToolWindow::ScratchPad, scratchPad);

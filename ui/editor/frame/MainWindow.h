@@ -52,6 +52,8 @@ public:
 
     // The tool windows plug in here; each may be absent.
     void SetCardDisplay(ICardDisplayView* view) { cardDisplay_ = view; }
+    // The card display, for the tool windows that show cards too (absent until installed).
+    ICardDisplayView* CardDisplay() const { return cardDisplay_; }
     void SetStatistics(IStatisticsView* view);
     void SetAdvancedFilters(IAdvancedFiltersView* view) { advancedFilters_ = view; }
 
