@@ -15,6 +15,23 @@ cmake -S "$root" -B "$root/build-test" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTALLO
 cmake --build "$root/build-test" -j"$jobs"
 ctest --test-dir "$root/build-test" --output-on-failure -j"$jobs"
 
+echo "== Install"
+# The suite installed as a user installs it: the programs reached through PREFIX/bin find their
+# data in their real folder, and the desktop entries and the deck file type are valid.
+prefix=$(mktemp -d)
+trap 'rm -rf "$prefix"' EXIT
+cmake --install "$root/build-test" --prefix "$prefix" >/dev/null
+"$prefix/bin/tmtool" catalogue check "$prefix/lib/tallowmere/CardList.dat" | tail -1
+"$prefix/bin/tmtool" config show 2>&1 >/dev/null | grep -q "^Configuration file: $prefix/lib/tallowmere/"
+for entry in "$prefix"/share/applications/*.desktop; do
+    if [ -e "$entry" ]; then desktop-file-validate "$entry"; fi
+done
+if command -v update-mime-database >/dev/null && [ -d "$prefix/share/mime/packages" ]; then
+    update-mime-database "$prefix/share/mime" 2>/dev/null
+    [ -f "$prefix/share/mime/application/x-tallowmere-deck.xml" ]
+fi
+echo "Installed and checked."
+
 if [ "${TALLOWMERE_QUICK:-0}" = "1" ]; then
     exit 0
 fi
