@@ -173,6 +173,24 @@ int CompareCollated(const TCollationText& a, const TCollationText& b) {
     }
 }
 
+std::string CollationKey(const TCollationText& text) {
+    std::string key;
+    std::string accents;
+    Cursor cursor(text);
+    std::uint16_t primary = 0;
+    std::uint8_t secondary = 0;
+    while (cursor.Next(primary, secondary)) {
+        key.push_back(static_cast<char>(primary >> 8));
+        key.push_back(static_cast<char>(primary & 0xFF));
+        accents.push_back(static_cast<char>(secondary));
+    }
+    // Primary weights are at least 0x100, so the zero pair ends a shorter text before any
+    // weight of a longer one, as the comparison puts it first.
+    key.push_back('\0');
+    key.push_back('\0');
+    return key + accents;
+}
+
 int CompareCollated(std::string_view a, std::string_view b) {
     return CompareCollated(TCollationText{{a, {}, {}}}, TCollationText{{b, {}, {}}});
 }

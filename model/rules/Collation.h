@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <string_view>
 
 namespace tallowmere {
@@ -19,5 +20,10 @@ struct TCollationText {
 // Negative, zero or positive.
 int CompareCollated(const TCollationText& a, const TCollationText& b);
 int CompareCollated(std::string_view a, std::string_view b);
+
+// A byte string whose plain byte order is the order of CompareCollated: the primary weights
+// (two bytes each, never zero), a zero pair, then the accents. Sorting thousands of cards
+// builds one key per card instead of walking both texts at every comparison.
+std::string CollationKey(const TCollationText& text);
 
 } // namespace tallowmere

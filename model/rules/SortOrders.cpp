@@ -119,45 +119,59 @@ int CultureNameRank(TCulture culture) {
     return i < kCultureNameRanks.size() ? kCultureNameRanks[i] : kCultureNameRanks[0];
 }
 
-int CompareCards(const TCardInfoItem& a, const TCardInfoItem& b, TSourceListOrder order,
-                 bool french) {
+namespace {
+
+// The ten orders over any way of comparing titles and type labels: texts walked at each
+// comparison, or collation keys built once per card.
+template <typename Card, typename ByTitleFn, typename ByTypeFn>
+int CompareInOrder(const Card& a, const Card& b, TSourceListOrder order, ByTitleFn byTitle,
+                   ByTypeFn byType, const TCardInfoItem& ca, const TCardInfoItem& cb) {
     using O = TSourceListOrder;
     int c = 0;
     switch (order) {
     case O::Title:
-        return ByTitle(a, b, french);
+        return byTitle(a, b);
     case O::Number:
-        return ByNumber(a, b);
+        return ByNumber(ca, cb);
     case O::TypeTitle:
-        return (c = ByType(a, b, french)) ? c : ByTitle(a, b, french);
+        return (c = byType(a, b)) ? c : byTitle(a, b);
     case O::TypeNumber:
-        return (c = ByType(a, b, french)) ? c : ByNumber(a, b);
+        return (c = byType(a, b)) ? c : ByNumber(ca, cb);
     case O::TypeCultTitle:
-        if ((c = ByType(a, b, french)) || (c = ByCulture(a, b))) {
+        if ((c = byType(a, b)) || (c = ByCulture(ca, cb))) {
             return c;
         }
-        return ByTitle(a, b, french);
+        return byTitle(a, b);
     case O::TypeCultNumber:
-        if ((c = ByType(a, b, french)) || (c = ByCulture(a, b))) {
+        if ((c = byType(a, b)) || (c = ByCulture(ca, cb))) {
             return c;
         }
-        return ByNumber(a, b);
+        return ByNumber(ca, cb);
     case O::CultTitle:
-        return (c = ByCulture(a, b)) ? c : ByTitle(a, b, french);
+        return (c = ByCulture(ca, cb)) ? c : byTitle(a, b);
     case O::CultNumber:
-        return (c = ByCulture(a, b)) ? c : ByNumber(a, b);
+        return (c = ByCulture(ca, cb)) ? c : ByNumber(ca, cb);
     case O::CultTypeTitle:
-        if ((c = ByCulture(a, b)) || (c = ByType(a, b, french))) {
+        if ((c = ByCulture(ca, cb)) || (c = byType(a, b))) {
             return c;
         }
-        return ByTitle(a, b, french);
+        return byTitle(a, b);
     case O::CultTypeNumber:
-        if ((c = ByCulture(a, b)) || (c = ByType(a, b, french))) {
+        if ((c = ByCulture(ca, cb)) || (c = byType(a, b))) {
             return c;
         }
-        return ByNumber(a, b);
+        return ByNumber(ca, cb);
     }
     return 0;
+}
+
+} // namespace
+
+int CompareCards(const TCardInfoItem& a, const TCardInfoItem& b, TSourceListOrder order,
+                 bool french) {
+    return CompareInOrder(
+        a, b, order, [french](const TCardInfoItem& x, const TCardInfoItem& y) { return ByTitle(x, y, french); },
+        [french](const TCardInfoItem& x, const TCardInfoItem& y) { return ByType(x, y, french); }, a, b);
 }
 
 int CompareForCardTexts(const TCardInfoItem& a, const TCardInfoItem& b) {
@@ -177,11 +191,48 @@ int CompareForScratchPad(const TCardInfoItem& a, const TCardInfoItem& b) {
     return ByNumber(a, b);
 }
 
+namespace {
+
+// A card with the collation keys of its title and type label, built once for a sort.
+struct KeyedCard {
+    TCardInfoItem* Card;
+    std::string Title;
+    std::string Type;
+};
+
+bool UsesTitle(TSourceListOrder order) {
+    using O = TSourceListOrder;
+    return order == O::Title || order == O::TypeTitle || order == O::TypeCultTitle || order == O::CultTitle ||
+           order == O::CultTypeTitle;
+}
+
+bool UsesType(TSourceListOrder order) {
+    using O = TSourceListOrder;
+    return order == O::TypeTitle || order == O::TypeNumber || order == O::TypeCultTitle ||
+           order == O::TypeCultNumber || order == O::CultTypeTitle || order == O::CultTypeNumber;
+}
+
+} // namespace
+
 void SortCards(std::vector<TCardInfoItem*>& cards, TSourceListOrder order, bool french) {
-    std::stable_sort(cards.begin(), cards.end(),
-                     [order, french](const TCardInfoItem* a, const TCardInfoItem* b) {
-                         return CompareCards(*a, *b, order, french) < 0;
-                     });
+    std::vector<KeyedCard> keyed;
+    keyed.reserve(cards.size());
+    const bool title = UsesTitle(order);
+    const bool type = UsesType(order);
+    for (TCardInfoItem* card : cards)
+        keyed.push_back({card, title ? CollationKey(TitleText(*card, french)) : std::string(),
+                         type ? CollationKey({{TypeLine(*card, french), {}, {}}}) : std::string()});
+    const auto byTitle = [](const KeyedCard& x, const KeyedCard& y) { return x.Title.compare(y.Title); };
+    const auto byType = [](const KeyedCard& x, const KeyedCard& y) {
+        if (const int c = Three(TypeSortRank(x.Card->CardType), TypeSortRank(y.Card->CardType)))
+            return c;
+        return x.Type.compare(y.Type);
+    };
+    std::stable_sort(keyed.begin(), keyed.end(), [&](const KeyedCard& a, const KeyedCard& b) {
+        return CompareInOrder(a, b, order, byTitle, byType, *a.Card, *b.Card) < 0;
+    });
+    for (std::size_t i = 0; i < cards.size(); ++i)
+        cards[i] = keyed[i].Card;
 }
 
 void SortCatalogue(TCardInfoList& catalogue, TSourceListOrder order, bool french) {

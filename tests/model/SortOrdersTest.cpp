@@ -97,7 +97,13 @@ TEST(Collation, CaseInsensitiveWithAccentsNextToTheirLetters) {
     for (const auto& c : cases) {
         EXPECT_EQ(Sign(CompareCollated(c.a, c.b)), c.sign) << c.a << " / " << c.b;
         EXPECT_EQ(Sign(CompareCollated(c.b, c.a)), -c.sign) << c.b << " / " << c.a;
+        // The sort keys of the catalogue sorts order the same way, byte for byte.
+        const std::string ka = CollationKey({{c.a, {}, {}}});
+        const std::string kb = CollationKey({{c.b, {}, {}}});
+        EXPECT_EQ(Sign(ka.compare(kb)), c.sign) << "keys of " << c.a << " / " << c.b;
     }
+    // A text that is the start of another (as pieces too) comes first in both.
+    EXPECT_LT(CollationKey({{"Gandalf", {}, {}}}), CollationKey({{"Gandalf", ", ", "The Grey"}}));
 }
 
 TEST(SortOrderNames, StoredNamesIgnoreCaseAndDefaultToTitle) {
