@@ -2,6 +2,7 @@
 
 #include "CardDisplayTool.h"
 #include "CheckAndStatsTools.h"
+#include "ExchangeTools.h"
 #include "FilterAndNotesTools.h"
 #include "MainWindow.h"
 #include "OutputTools.h"
@@ -10,13 +11,14 @@
 namespace tallowmere {
 
 void CreateEditorTools(TfmMain& window) {
-    // The order the windows beside the editor are created in of the windows beside the editor: statistics, card display (with
-    // its picture window), notes, advanced filters, scratch pad; then the dialogs of the toolbar.
+    // The windows beside the editor first (statistics, card display with its picture window,
+    // notes, advanced filters, scratch pad), then the dialogs behind the toolbar.
     InstallDeckCheckAndStatistics(window);
     InstallCardDisplay(window);
     InstallFiltersNotesAndScratchPad(window);
     InstallPrinting(window);
     InstallExportOptionsAndAbout(window);
+    InstallImportAndSearch(window);
 }
 
 } // namespace tallowmere
