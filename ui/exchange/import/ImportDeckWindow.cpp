@@ -56,7 +56,8 @@ TfmImportDeck::TfmImportDeck(TEditorContext& context, const TDeckList& source,
         LBUnmatched = new QListWidget(this);
         LBUnmatched->setObjectName("LBUnmatched");
         LBUnmatched->setFixedHeight(kUnmatchedListHeight);
-        LBUnmatched->setUniformItemSizes(true);
+        // An ambiguous title names every card it could mean: the whole reason must be readable.
+        LBUnmatched->setWordWrap(true);
         for (std::size_t i = 0; i < unmatched_.size(); ++i)
             LBUnmatched->addItem(QString());
         LAUnmatched->setBuddy(LBUnmatched);
