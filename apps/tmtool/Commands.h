@@ -13,7 +13,8 @@ int RunCardCommand(ToolContext& ctx);   // tmtool card
 int RunMarkupCommand(ToolContext& ctx); // tmtool markup
 int RunConfigCommand(ToolContext& ctx); // tmtool config show
 
-int RunDeckCommand(ToolContext& ctx); // show, export, normalize, filename, check, stats
+int RunDeckCommand(ToolContext& ctx); // show, export, normalize, filename, check, stats,
+                                      // import-text, search, print
 int RunDeckShow(ToolContext& ctx);
 int RunDeckExport(ToolContext& ctx);
 int RunDeckNormalize(ToolContext& ctx);
