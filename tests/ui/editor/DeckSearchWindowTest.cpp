@@ -62,10 +62,13 @@ std::string Ini(const char* language, const std::string& base = SearchFolder()) 
 // pass of the event loop, also the ones a running search lets through.
 template <typename T> class WhenShown {
 public:
-    explicit WhenShown(std::function<void(T&)> drive, int interval = 10) {
-        QObject::connect(&poll_, &QTimer::timeout, [this, drive] {
+    // `ready`, when given, must also hold for the window.
+    explicit WhenShown(std::function<void(T&)> drive, int interval = 10,
+                       std::function<bool(T&)> ready = {}) {
+        QObject::connect(&poll_, &QTimer::timeout, [this, drive, ready] {
             for (QWidget* w : QApplication::topLevelWidgets())
-                if (auto* window = qobject_cast<T*>(w); window && window->isVisible()) {
+                if (auto* window = qobject_cast<T*>(w);
+                    window && window->isVisible() && (!ready || ready(*window))) {
                     poll_.stop();
                     seen = true;
                     drive(*window);
@@ -334,15 +337,23 @@ void DeckSearchWindowTest::searchIsCancelledFromItsProgressWindow() {
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     AddCards(window, {f.Card("1C7")});
     QString caption;
+    QString folder;
+    // Cancel is pressed once the window shows the first folder being read.
     WhenShown<TfmSearchProgress> progress(
-        [&caption](TfmSearchProgress& shown) {
+        [&](TfmSearchProgress& shown) {
             caption = shown.windowTitle();
+            folder = Find<QLabel>(shown, "LAFolder")->toolTip();
+            SaveShot(shown, "search-progress.png");
             QTest::mouseClick(Find<QPushButton>(shown, "BBCancel"), Qt::LeftButton);
         },
-        0);
+        0,
+        [](TfmSearchProgress& shown) {
+            return !Find<QLabel>(shown, "LAFolder")->toolTip().isEmpty();
+        });
     QTest::mouseClick(Find<QPushButton>(window, "SBSearch"), Qt::LeftButton);
     QVERIFY(progress.seen);
     QCOMPARE(caption, QString("Recherche de decks dans :"));
+    QCOMPARE(folder, FromNativePath(SearchFolder() + "Round 2/"));
 
     std::vector<std::string> all;
     CollectDeckFiles(ScanDeckFolder(SearchFolder()), all);

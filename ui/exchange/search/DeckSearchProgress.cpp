@@ -28,6 +28,8 @@ TfmSearchProgress::TfmSearchProgress(QWidget* parent)
       folder_(new QLabel(this)), bar_(new QProgressBar(this)), cancel_(new QPushButton(this)) {
     setObjectName("fmSearchProgress");
     setWindowModality(Qt::ApplicationModal);
+    // A window does not take its parent's font.
+    setFont(parent ? parent->font() : font());
     setWindowTitle(FromModel(GUIText(kTextSearchingIn)));
     setAccessibleName(windowTitle());
     folder_->setObjectName("LAFolder");

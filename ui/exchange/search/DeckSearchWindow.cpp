@@ -19,6 +19,7 @@
 #include "search/DeckSearchProgress.h"
 #include "search/SearchGridDelegate.h"
 
+#include <QFontMetricsF>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -55,6 +56,7 @@ constexpr int kTextDeckContent = 370;
 constexpr int kCultureWidth = 41;
 constexpr int kNumberWidth = 42;
 constexpr int kRowHeight = 18;
+constexpr QSize kArrowButtonSize(28, 24);
 
 QString Text(int entry) {
     return FromModel(GUIText(entry));
@@ -226,6 +228,8 @@ QLayout* TfmDeckSearch::BuildCardGrids() {
     SBCardRemove = new QToolButton(this);
     SBCardRemove->setObjectName("SBCardRemove");
     SBCardRemove->setArrowType(Qt::LeftArrow);
+    for (QToolButton* button : {SBCardAdd, SBCardRemove})
+        button->setFixedSize(kArrowButtonSize);
     connect(SBCardAdd, &QToolButton::clicked, this, &TfmDeckSearch::AddSelectedCard);
     connect(SBCardRemove, &QToolButton::clicked, this, &TfmDeckSearch::RemoveSelectedCard);
 
@@ -291,7 +295,9 @@ QLayout* TfmDeckSearch::BuildResults() {
     listingFont.setStyleHint(QFont::Monospace);
     listingFont.setPointSize(8);
     MOResult->setFont(listingFont);
-    MOResult->setTabStopDistance(4 * MOResult->fontMetrics().horizontalAdvance(QLatin1Char(' ')));
+    // Tab stops every eight columns, as a text editor shows the tab-separated listing.
+    MOResult->setTabStopDistance(8 *
+                                 QFontMetricsF(listingFont).horizontalAdvance(QLatin1Char(' ')));
     LADeckContent->setBuddy(MOResult);
 
     auto* found = new QVBoxLayout;
