@@ -509,6 +509,7 @@ void ImportWindowTest::cardListPastedFromTheClipboard() {
     QVERIFY(paste);
     QCOMPARE(paste->text(), QString("Import a list from the clipboard"));
     QVERIFY(editor.window.Actions().Get(TEditorAction::Import)->menu()->actions().contains(paste));
+    SaveShot(editor.window, "import-toolbar-en.png");
     paste->trigger();
     QVERIFY(shown.seen);
 
