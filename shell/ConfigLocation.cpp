@@ -54,6 +54,16 @@ std::string UserConfigDir(const char* xdgConfigHome, const char* home) {
     return {};
 }
 
+std::string UserHomeDir() {
+    const char* home = std::getenv("HOME");
+    if (!home || !*home)
+        return {};
+    std::string folder(home);
+    if (folder.back() != '/')
+        folder += '/';
+    return folder;
+}
+
 std::string UserConfigDir() {
     return UserConfigDir(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"));
 }

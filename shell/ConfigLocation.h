@@ -20,6 +20,8 @@ inline constexpr int kTextSettingsNotKept = 490;
 std::string UserConfigDir(const char* xdgConfigHome, const char* home);
 // The same from the environment.
 std::string UserConfigDir();
+// $HOME with a trailing '/', or empty when it is not set.
+std::string UserHomeDir();
 
 // What the rule asks of the disk.
 class IConfigDisk {

@@ -39,6 +39,7 @@ void TdmConfiguration::SetProgramDir(const std::string& programDir) {
     if (ProgramDir.empty() || ProgramDir.back() != '/') {
         ProgramDir += '/';
     }
+    DocumentDir = ProgramDir;
     for (std::string* folder : {&LibraryPath, &OpenDir, &SaveDir, &HTMLExportDir, &XMLExportDir,
                                 &TextExportDir, &SpoilerExportDir, &ApprExportDir}) {
         *folder = ProgramDir;
@@ -57,6 +58,9 @@ bool TdmConfiguration::LocateIniFile(TSettingsAccess access) {
         IniFileName = location.FileName;
         SettingsKept = location.Kept;
     }
+    // Settings kept away from the program mean an installed copy: decks go to the user's home.
+    if (IniFileName.rfind(ProgramDir, 0) != 0 && !UserHomeFolder.empty())
+        DocumentDir = UserHomeFolder;
     return SettingsKept;
 }
 

@@ -126,10 +126,15 @@ public:
     // --- Fields that are no keys ----------------------------------------------------------
     std::unique_ptr<TCardInfoList> CardList; // created first, freed last
     std::string ProgramDir;                  // with a trailing '/'
-    std::string IniFileName;                 // ProgramDir + "Tallowmere.INI", see LocateIniFile
-    bool SettingsKept = true;                // false: the Save operations write nothing
+    // Where the file dialogs start by default: the program folder for a portable copy, the
+    // user's home for an installed one (whose program folder nobody may write to).
+    std::string DocumentDir;
+    std::string IniFileName;  // ProgramDir + "Tallowmere.INI", see LocateIniFile
+    bool SettingsKept = true; // false: the Save operations write nothing
     // Where LocateIniFile looks: the user's configuration folder and the disk (tests set theirs).
     std::string UserConfigFolder = UserConfigDir();
+    // The user's home with a trailing '/', empty when unknown (tests set theirs).
+    std::string UserHomeFolder = UserHomeDir();
     IConfigDisk* ConfigDisk = &RealConfigDisk();
     TCustomFormatState CustomFormatState;
 

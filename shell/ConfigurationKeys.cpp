@@ -27,12 +27,14 @@ TConfigurationKey Text(std::string_view section, std::string_view key, G group,
 
 // Folders default to the program's own; other paths to nothing.
 TConfigurationKey Path(std::string_view section, std::string_view key, G group,
-                       std::string C::*field, bool programDirByDefault) {
+                       std::string C::*field, bool programDirByDefault,
+                       std::string C::*defaultFolder = &C::ProgramDir) {
     return {section,
             key,
             group,
             [=](C& c, const IniFile& ini, TScreenSize) {
-                c.*field = ini.ReadString(section, key, programDirByDefault ? c.ProgramDir : "");
+                c.*field =
+                    ini.ReadString(section, key, programDirByDefault ? c.*defaultFolder : "");
             },
             [=](const C& c) { return c.*field; },
             true};
@@ -41,6 +43,12 @@ TConfigurationKey Path(std::string_view section, std::string_view key, G group,
 TConfigurationKey Folder(std::string_view section, std::string_view key, G group,
                          std::string C::*field) {
     return Path(section, key, group, field, true);
+}
+
+// The folders the file dialogs open in by default.
+TConfigurationKey DocumentFolder(std::string_view section, std::string_view key, G group,
+                                 std::string C::*field) {
+    return Path(section, key, group, field, true, &C::DocumentDir);
 }
 
 TConfigurationKey Flag(std::string_view section, std::string_view key, G group, bool C::*field) {
@@ -142,13 +150,17 @@ int MainTopPlus100(const C& c, TScreenSize) {
 std::vector<TConfigurationKey> BuildKeys() {
     return {
         Folder("ImageLibrary", "LibraryPath", G::GeneralSettings, &C::LibraryPath),
-        Folder("DefaultDirectories", "OpenDir", G::GeneralSettings, &C::OpenDir),
-        Folder("DefaultDirectories", "SaveDir", G::GeneralSettings, &C::SaveDir),
-        Folder("DefaultDirectories", "HTMLExportDir", G::GeneralSettings, &C::HTMLExportDir),
-        Folder("DefaultDirectories", "XMLExportDir", G::GeneralSettings, &C::XMLExportDir),
-        Folder("DefaultDirectories", "TextExportDir", G::GeneralSettings, &C::TextExportDir),
-        Folder("DefaultDirectories", "SpoilerExportDir", G::GeneralSettings, &C::SpoilerExportDir),
-        Folder("DefaultDirectories", "ApprExportDir", G::GeneralSettings, &C::ApprExportDir),
+        DocumentFolder("DefaultDirectories", "OpenDir", G::GeneralSettings, &C::OpenDir),
+        DocumentFolder("DefaultDirectories", "SaveDir", G::GeneralSettings, &C::SaveDir),
+        DocumentFolder("DefaultDirectories", "HTMLExportDir", G::GeneralSettings,
+                       &C::HTMLExportDir),
+        DocumentFolder("DefaultDirectories", "XMLExportDir", G::GeneralSettings, &C::XMLExportDir),
+        DocumentFolder("DefaultDirectories", "TextExportDir", G::GeneralSettings,
+                       &C::TextExportDir),
+        DocumentFolder("DefaultDirectories", "SpoilerExportDir", G::GeneralSettings,
+                       &C::SpoilerExportDir),
+        DocumentFolder("DefaultDirectories", "ApprExportDir", G::GeneralSettings,
+                       &C::ApprExportDir),
         Path("GeneralOptions", "CustomFormat", G::CustomFormatPath, &C::CustomFormat, false),
         Flag("CheckOptions", "IgnoreWarnings", G::GeneralSettings, &C::IgnoreWarnings),
         Flag("CheckOptions", "SiteInternalOnly", G::GeneralSettings, &C::SiteInternalOnly),

@@ -288,6 +288,7 @@ protected:
         disk_.readOnly.insert(ProgramDir());
         config_.ConfigDisk = &disk_;
         config_.UserConfigFolder = UserDir();
+        config_.UserHomeFolder = home_.Path().string() + "/";
     }
     void TearDown() override { SetInterfaceLanguage(kLanguageFrench); }
 
@@ -313,8 +314,12 @@ TEST_F(InstalledStartup, FirstRunCopiesTheShippedSettingsAndWritesOnlyTheUsersCo
     EXPECT_EQ(config_.IniFileName, UserIni());
     EXPECT_TRUE(config_.SettingsKept);
     EXPECT_EQ(InterfaceLanguage(), kLanguageEnglish); // read from the copy
-    // The folders the programs offer are still the program's: the data lives there.
+    // The data (pictures) stays the program's; the file dialogs start in the user's home,
+    // since nobody may write beside an installed program.
     EXPECT_EQ(config_.ProgramDir, ProgramDir());
+    EXPECT_EQ(config_.LibraryPath, ProgramDir());
+    EXPECT_EQ(config_.OpenDir, home_.Path().string() + "/");
+    EXPECT_EQ(config_.ApprExportDir, home_.Path().string() + "/");
 
     config_.MainFormWidth = 1000;
     config_.SaveMainFormPlacement();
@@ -375,6 +380,7 @@ TEST_F(InstalledStartup, APortableCopyKeepsItsFileBesideItself) {
     EXPECT_EQ(config_.IniFileName, ProgramIni());
     EXPECT_TRUE(config_.SettingsKept);
     EXPECT_FALSE(std::filesystem::exists(UserDir()));
+    EXPECT_EQ(config_.SaveDir, ProgramDir()); // everything beside the program, as before
     config_.SaveLanguages();
     EXPECT_NE(test::ReadBytes(ProgramIni()), kShipped);
 }
