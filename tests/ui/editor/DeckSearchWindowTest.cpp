@@ -21,6 +21,7 @@
 #include "MainWindow.h"
 #include "ModelText.h"
 #include "TextUtil.h"
+#include "UiTestSupport.h"
 #include "search/CardPickModel.h"
 #include "search/DeckSearchProgress.h"
 
@@ -41,6 +42,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <filesystem>
 #include <functional>
 
 using namespace tallowmere;
@@ -176,6 +178,7 @@ private slots:
     void listingFollowsTheResultUnderTheCursor_data();
     void listingFollowsTheResultUnderTheCursor();
     void searchIsCancelledFromItsProgressWindow();
+    void aDeckGoneSinceTheSearchIsAnError();
     void okOpensTheChosenDeckAfterTheSaveQuestion();
     void chosenBaseFolderIsKept();
     void controlsAreNamedAndReachableInBothLanguages_data();
@@ -371,6 +374,28 @@ void DeckSearchWindowTest::searchIsCancelledFromItsProgressWindow() {
     QCOMPARE(Results(window).size(), 2);
 }
 
+void DeckSearchWindowTest::aDeckGoneSinceTheSearchIsAnError() {
+    test::TempDir folder;
+    std::filesystem::copy(test::TestDataPath("search"), folder.Path(),
+                          std::filesystem::copy_options::recursive);
+    test::EditorFixture f(Ini("FR", folder.Path().string() + "/"));
+    TfmDeckSearch window(f.context);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    AddCards(window, {f.Card("1C7")});
+    QTest::mouseClick(Find<QPushButton>(window, "SBSearch"), Qt::LeftButton);
+    QCOMPARE(window.FoundDecks().size(), std::size_t(2));
+    std::filesystem::remove(window.FoundDecks()[1]);
+
+    test::MessageBoxWatcher boxes;
+    ClickRow(Find<QListView>(window, "SGResults"), 1);
+    QTRY_COMPARE(boxes.Boxes().size(), 1);
+    QCOMPARE(boxes.Boxes()[0].icon, QMessageBox::Critical);
+    QVERIFY2(boxes.Boxes()[0].text.startsWith("Fichier introuvable : "),
+             qPrintable(boxes.Boxes()[0].text));
+    QCOMPARE(Find<QPlainTextEdit>(window, "MOResult")->toPlainText(), QString());
+}
+
 void DeckSearchWindowTest::okOpensTheChosenDeckAfterTheSaveQuestion() {
     test::EditorFixture f(Ini("EN"));
     TfmMain main(f.config);
@@ -400,6 +425,12 @@ void DeckSearchWindowTest::okOpensTheChosenDeckAfterTheSaveQuestion() {
         ClickRow(Find<QListView>(window, "SGResults"), 1);
         QTest::mouseClick(Find<QPushButton>(window, "BBOk"), Qt::LeftButton);
     };
+    // A double click on a result is OK too.
+    const auto doubleClickFellowship = [&f](TfmDeckSearch& window) {
+        AddCards(window, {f.Card("1C7")});
+        QTest::mouseClick(Find<QPushButton>(window, "SBSearch"), Qt::LeftButton);
+        ClickRow(Find<QListView>(window, "SGResults"), 1, true);
+    };
     // Cancel to the question keeps the edited deck.
     {
         WhenShown<TfmDeckSearch> search(chooseFellowship);
@@ -410,7 +441,7 @@ void DeckSearchWindowTest::okOpensTheChosenDeckAfterTheSaveQuestion() {
         QCOMPARE(main.Document().Deck().RingBearer, f.Card("8R112"));
     }
     // No: the chosen deck is opened.
-    WhenShown<TfmDeckSearch> search(chooseFellowship);
+    WhenShown<TfmDeckSearch> search(doubleClickFellowship);
     AnswerQuestion question(QMessageBox::No);
     searchEntry->trigger();
     QVERIFY(search.seen);

@@ -199,6 +199,7 @@ private slots:
     void mixedSitesAreRefused();
     void okWithNothingTickedMarksTheDeckModified();
     void cardListFromTheFileDialog();
+    void utf8CardListFromTheFileDialog();
     void cardListPastedFromTheClipboard();
     void anEmptyClipboardIsSaidSo();
     void badFilesLeaveTheDeckAlone_data();
@@ -480,6 +481,27 @@ void ImportWindowTest::cardListFromTheFileDialog() {
     QCOMPARE(deck.Shadow.Items(deck.Shadow.IndexOfCard(f.Card("1C178"))).Quantity, 4); // unchanged
     editor.window.Document().UndoStack()->undo();
     QVERIFY(!editor.window.Document().IsModified());
+}
+
+void ImportWindowTest::utf8CardListFromTheFileDialog() {
+    test::EditorFixture f(kEnglish);
+    Editor editor(f);
+    TDeckDocument& document = editor.window.Document();
+    document.SetSites(TSiteSlots{}, 1);
+    bool unmatchedListed = true;
+    WhenShown<TfmImportDeck> shown([&](TfmImportDeck& window) {
+        unmatchedListed = window.findChild<QListWidget*>("LBUnmatched") != nullptr;
+        ClickRow(window, RowOf(Lines(window), " Sites "), kAll);
+        ClickButton(window, "BBOk");
+    });
+    editor.Import(test::TestDataPath("textlists/fellowship.txt"));
+    QVERIFY(shown.seen);
+    QVERIFY(!unmatchedListed);
+    // "Lothlórien Woods" read from UTF-8 bytes: the nine sites of the sample deck are back.
+    TDeckList sample;
+    sample.LoadFromFile(test::BinPath("decks/fellowship-sample.tmd"), f.Catalogue());
+    for (int n = 1; n <= kSiteSlotCount; ++n)
+        QCOMPARE(document.Deck().GetSite(n), sample.GetSite(n));
 }
 
 void ImportWindowTest::cardListPastedFromTheClipboard() {
