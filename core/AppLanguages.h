@@ -8,7 +8,7 @@
 namespace tallowmere {
 
 // 399 texts of the first table, then the texts added since, always after the last entry.
-inline constexpr int kInterfaceTextCount = 499;
+inline constexpr int kInterfaceTextCount = 464;
 inline constexpr int kLanguageFrench = 0;
 inline constexpr int kLanguageEnglish = 1;
 

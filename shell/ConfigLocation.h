@@ -11,7 +11,7 @@
 namespace tallowmere {
 
 // "Your settings will not be kept": said once at start-up when no folder can hold them.
-inline constexpr int kTextSettingsNotKept = 490;
+inline constexpr int kTextSettingsNotKept = 459;
 
 // The suite's folder in the user's configuration folder, with a trailing '/':
 // $XDG_CONFIG_HOME/tallowmere/ when the variable holds an absolute path, else

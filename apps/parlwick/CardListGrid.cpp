@@ -4,6 +4,7 @@
 #include "CardInfo.h"
 #include "CardText.h"
 #include "CardVocabulary.h"
+#include "CellPainting.h"
 #include "ModelText.h"
 #include "ParlwickTexts.h"
 #include "Pictures.h"
@@ -84,20 +85,15 @@ QVariant TCardListModel::headerData(int section, Qt::Orientation orientation, in
 void TCardListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                               const QModelIndex& index) const {
     const QRect cell = option.rect;
-    const bool selected = option.state.testFlag(QStyle::State_Selected);
-    const QPalette::ColorGroup group =
-        option.state.testFlag(QStyle::State_Active) ? QPalette::Active : QPalette::Inactive;
     painter->save();
-    painter->fillRect(cell,
-                      option.palette.color(group, selected ? QPalette::Highlight : QPalette::Base));
+    painter->fillRect(cell, CellColours(option).Background);
     if (index.column() == kColumnCulture) {
         const QVariant icon = index.data(kCultureIconRole);
         if (icon.isValid() && icon.toInt() >= 0) {
             PaintCultureIcon(*painter, cell.topLeft() + QPoint(2, 1), icon.toInt());
         }
     } else {
-        painter->setPen(
-            option.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text));
+        painter->setPen(CellColours(option).Text);
         painter->setFont(option.font);
         const QRect area = cell.adjusted(2, 1, -2, -1);
         const QString text = option.fontMetrics.elidedText(index.data(Qt::DisplayRole).toString(),

@@ -5,11 +5,11 @@
 namespace tallowmere::parlwick {
 
 // Added texts.
-inline constexpr int kTextCardsInList = 491;    // " cartes dans la liste" / " cards in list"
-inline constexpr int kTextGametextVO = 492;     // the English game text search
-inline constexpr int kTextEnglishDisplay = 493; // the caption suffix of the English display
-inline constexpr int kTextFrenchDisplay = 494;  // ... and of the French one
-inline constexpr int kTextCardList = 495;       // the grid, for a screen reader
+inline constexpr int kTextCardsInList = 460;    // " cartes dans la liste" / " cards in list"
+inline constexpr int kTextGametextVO = 461;     // the English game text search
+inline constexpr int kTextEnglishDisplay = 462; // the caption suffix of the English display
+inline constexpr int kTextFrenchDisplay = 463;  // ... and of the French one
+inline constexpr int kTextCardList = 464;       // the grid, for a screen reader
 
 // Entries of the first table (the Free Peoples page says the same).
 inline constexpr int kTextSourceAction = 35;

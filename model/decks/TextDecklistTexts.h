@@ -4,15 +4,15 @@
 
 namespace tallowmere {
 
-inline constexpr int kTextDecklistLine = 460;      // "Line %d : "
-inline constexpr int kTextDecklistNoCard = 461;    // no title or ID matches
-inline constexpr int kTextDecklistAmbiguous = 462; // followed by the cards bearing it
-inline constexpr int kTextDecklistNotInDeck = 463; // the card has no place in a deck
-inline constexpr int kTextDecklistRingBearerTaken = 464;
-inline constexpr int kTextDecklistOneRingTaken = 465;
-inline constexpr int kTextDecklistSiteSlotTaken = 466; // "%d": the slot
-inline constexpr int kTextDecklistSiteSlotsFull = 467;
-inline constexpr int kTextDecklistUnmatchedCount = 468; // "%d": lines left out
-inline constexpr int kTextDeckSearchUnreadable = 469;   // "%d": deck files skipped
+inline constexpr int kTextDecklistLine = 431;      // "Line %d : "
+inline constexpr int kTextDecklistNoCard = 432;    // no title or ID matches
+inline constexpr int kTextDecklistAmbiguous = 433; // followed by the cards bearing it
+inline constexpr int kTextDecklistNotInDeck = 434; // the card has no place in a deck
+inline constexpr int kTextDecklistRingBearerTaken = 435;
+inline constexpr int kTextDecklistOneRingTaken = 436;
+inline constexpr int kTextDecklistSiteSlotTaken = 437; // "%d": the slot
+inline constexpr int kTextDecklistSiteSlotsFull = 438;
+inline constexpr int kTextDecklistUnmatchedCount = 439; // "%d": lines left out
+inline constexpr int kTextDeckSearchUnreadable = 440;   // "%d": deck files skipped
 
 } // namespace tallowmere

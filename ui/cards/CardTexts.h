@@ -4,11 +4,11 @@
 
 namespace tallowmere {
 
-inline constexpr int kTextCollectorInfo = 410; // the collector's information panel
-inline constexpr int kTextErrataArea = 411;    // the errata and warnings view
-inline constexpr int kTextCornerValue = 412;   // the lower corner: signet, site or resistance
-inline constexpr int kTextCopyCard = 413;      // the button that opens the copy menu
-inline constexpr int kTextNoPicture = 414;     // the picture window without a picture
-inline constexpr int kTextSiteNumber = 415;    // a site's number in the upper corner
+inline constexpr int kTextCollectorInfo = 404; // the collector's information panel
+inline constexpr int kTextErrataArea = 405;    // the errata and warnings view
+inline constexpr int kTextCornerValue = 406;   // the lower corner: signet, site or resistance
+inline constexpr int kTextCopyCard = 407;      // the button that opens the copy menu
+inline constexpr int kTextNoPicture = 408;     // the picture window without a picture
+inline constexpr int kTextSiteNumber = 409;    // a site's number in the upper corner
 
 } // namespace tallowmere

@@ -4,15 +4,15 @@
 
 namespace tallowmere {
 
-inline constexpr int kTextCardListFilter = 470;      // "Card lists (*.txt)|*.txt"
-inline constexpr int kTextImportFromClipboard = 471; // the action that pastes a list
-inline constexpr int kTextAddWantedCard = 472;
-inline constexpr int kTextRemoveWantedCard = 473;
-inline constexpr int kTextChooseSearchFolder = 474;
-inline constexpr int kTextCatalogueCards = 475;
-inline constexpr int kTextWantedCards = 476;
-inline constexpr int kTextSearchCancelled = 477; // "%d of %d decks read"
-inline constexpr int kTextImportGroupKeys = 478; // how the keyboard reaches "all" and "none"
-inline constexpr int kTextClipboardEmpty = 479;
+inline constexpr int kTextCardListFilter = 441;      // "Card lists (*.txt)|*.txt"
+inline constexpr int kTextImportFromClipboard = 442; // the action that pastes a list
+inline constexpr int kTextAddWantedCard = 443;
+inline constexpr int kTextRemoveWantedCard = 444;
+inline constexpr int kTextChooseSearchFolder = 445;
+inline constexpr int kTextCatalogueCards = 446;
+inline constexpr int kTextWantedCards = 447;
+inline constexpr int kTextSearchCancelled = 448; // "%d of %d decks read"
+inline constexpr int kTextImportGroupKeys = 449; // how the keyboard reaches "all" and "none"
+inline constexpr int kTextClipboardEmpty = 450;
 
 } // namespace tallowmere

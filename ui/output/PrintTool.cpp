@@ -4,6 +4,7 @@
 #include "DeckDocument.h"
 #include "EditorActions.h"
 #include "EditorLanguage.h"
+#include "LocaleDate.h"
 #include "MainWindow.h"
 #include "ModelText.h"
 #include "SheetPreview.h"
@@ -14,14 +15,6 @@
 
 namespace tallowmere {
 namespace {
-
-// The user's short date, with the whole year: a tournament sheet outlives the century.
-QString ShortDateFormat() {
-    QString format = QLocale().dateFormat(QLocale::ShortFormat);
-    if (!format.contains(QLatin1String("yyyy")))
-        format.replace(QLatin1String("yy"), QLatin1String("yyyy"));
-    return format;
-}
 
 // The PDF beside the deck file, named after it; the save folder for a deck never saved.
 QString PdfInitialPath(const TDeckList& deck, const TdmConfiguration& config) {
@@ -40,7 +33,7 @@ TfmPrintPreview* ShowPrintPreview(TfmMain& window) {
     TSheetOptions options;
     options.French = window.Language().CardFrench();
     options.PrintWithID = config.PrintWithID;
-    options.DateFormat = ShortDateFormat();
+    options.DateFormat = FullYearShortDateFormat();
     TSheetFontNames fonts;
     fonts.FixedTitle = config.FixedTitleFont;
     fonts.CardTitle = config.CardTitleFont;

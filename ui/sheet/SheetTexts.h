@@ -3,8 +3,8 @@
 
 namespace tallowmere {
 
-inline constexpr int kTextSaveAsPdf = 450;     // the preview's Save as PDF button and dialog
-inline constexpr int kTextPdfFileFilter = 451; // the file filter of that dialog
-inline constexpr int kTextPreviewPage = 452;   // the status bar: page %1 of %2
+inline constexpr int kTextSaveAsPdf = 428;     // the preview's Save as PDF button and dialog
+inline constexpr int kTextPdfFileFilter = 429; // the file filter of that dialog
+inline constexpr int kTextPreviewPage = 430;   // the status bar: page %1 of %2
 
 } // namespace tallowmere

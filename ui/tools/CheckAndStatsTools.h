@@ -12,15 +12,15 @@ class TfmMain;
 void InstallDeckCheckAndStatistics(TfmMain& window);
 
 // Texts of the statistics window's cost curve and of what a screen reader reads there.
-inline constexpr int kTextCostCurve = 420;       // the chart's group caption
-inline constexpr int kTextCopiesAxis = 421;      // the vertical axis
-inline constexpr int kTextCostCurveBar = 422;    // "%d": cost, Free Peoples and Shadow copies
-inline constexpr int kTextNoCostCurve = 423;     // no card has a numeric cost
-inline constexpr int kTextDifferentTitles = 424; // "%d": different titles of a type row
-inline constexpr int kTextCopiesCount = 425;     // "%d": copies of a row
-inline constexpr int kTextPremiumClass = 426;    // the rarity classes behind P, R, U and C
-inline constexpr int kTextRareClass = 427;
-inline constexpr int kTextUncommonClass = 428;
-inline constexpr int kTextCommonClass = 429;
+inline constexpr int kTextCostCurve = 410;       // the chart's group caption
+inline constexpr int kTextCopiesAxis = 411;      // the vertical axis
+inline constexpr int kTextCostCurveBar = 412;    // "%d": cost, Free Peoples and Shadow copies
+inline constexpr int kTextNoCostCurve = 413;     // no card has a numeric cost
+inline constexpr int kTextDifferentTitles = 414; // "%d": different titles of a type row
+inline constexpr int kTextCopiesCount = 415;     // "%d": copies of a row
+inline constexpr int kTextPremiumClass = 416;    // the rarity classes behind P, R, U and C
+inline constexpr int kTextRareClass = 417;
+inline constexpr int kTextUncommonClass = 418;
+inline constexpr int kTextCommonClass = 419;
 
 } // namespace tallowmere

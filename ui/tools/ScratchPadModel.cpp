@@ -4,6 +4,7 @@
 #include "AppLanguages.h"
 #include "CardGridCells.h"
 #include "CardInfo.h"
+#include "CellPainting.h"
 #include "DeckDocument.h"
 #include "EditorLanguage.h"
 #include "ModelText.h"
@@ -105,11 +106,7 @@ void TScratchPadDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
         TCardGridDelegate::paint(painter, option, index);
         return;
     }
-    const bool selected = option.state.testFlag(QStyle::State_Selected);
-    const QPalette::ColorGroup group =
-        option.state.testFlag(QStyle::State_Active) ? QPalette::Active : QPalette::Inactive;
-    painter->fillRect(option.rect,
-                      option.palette.color(group, selected ? QPalette::Highlight : QPalette::Base));
+    painter->fillRect(option.rect, CellColours(option).Background);
     if (index.data(kScratchPadLineRole).toBool())
         PaintGridButton(*painter, option.rect.topLeft() + QPoint(0, 1), TGridButton::Delete);
 }

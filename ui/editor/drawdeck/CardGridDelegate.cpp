@@ -3,6 +3,7 @@
 #include "CardCellPainter.h"
 #include "CardGridCells.h"
 #include "CardInfo.h"
+#include "CellPainting.h"
 #include "EditorLanguage.h"
 #include "Pictures.h"
 
@@ -70,11 +71,9 @@ void TCardGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
         background = QuantityBackground(card->CollectionQuantity >= quantity.toInt(), selected);
         foreground = selected ? QColor(Qt::white) : QColor(Qt::black);
     } else {
-        const QPalette::ColorGroup group =
-            option.state.testFlag(QStyle::State_Active) ? QPalette::Active : QPalette::Inactive;
-        background = option.palette.color(group, selected ? QPalette::Highlight : QPalette::Base);
-        foreground =
-            option.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text);
+        const TCellColours colours = CellColours(option);
+        background = colours.Background;
+        foreground = colours.Text;
     }
 
     painter->save();

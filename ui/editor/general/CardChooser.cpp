@@ -3,6 +3,7 @@
 #include "CardCellPainter.h"
 #include "CardInfo.h"
 #include "CardText.h"
+#include "CellPainting.h"
 #include "EditorLanguage.h"
 #include "ModelText.h"
 
@@ -70,15 +71,8 @@ QSize TCardChoiceDelegate::sizeHint(const QStyleOptionViewItem& option,
 void TCardChoiceDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                                 const QModelIndex& index) const {
     const QRect cell = option.rect;
-    const bool selected = option.state.testFlag(QStyle::State_Selected);
-    const QPalette::ColorGroup group =
-        option.state.testFlag(QStyle::State_Enabled) ? QPalette::Active : QPalette::Disabled;
     painter->save();
-    painter->fillRect(cell,
-                      option.palette.color(group, selected ? QPalette::Highlight : QPalette::Base));
-    painter->setPen(
-        option.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text));
-    painter->setFont(option.font);
+    FillCell(*painter, option);
     if (const TCardInfoItem* card = model_.Card(index.row())) {
         const bool french = language_.CardFrench();
         const int right = cell.x() + cell.width();
@@ -93,8 +87,7 @@ void TCardChoiceDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
         DrawCardFlags(*painter, *card, french, cell.top(), right);
     }
     if (option.state.testFlag(QStyle::State_HasFocus)) {
-        painter->setPen(
-            QPen(option.palette.color(group, QPalette::HighlightedText), 1, Qt::DotLine));
+        painter->setPen(QPen(CellColours(option).Text, 1, Qt::DotLine));
         painter->drawRect(cell.adjusted(0, 0, -1, -1));
     }
     painter->restore();

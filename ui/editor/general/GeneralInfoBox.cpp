@@ -1,6 +1,7 @@
 #include "GeneralInfoBox.h"
 
 #include "AppLanguages.h"
+#include "LocaleDate.h"
 #include "ModelText.h"
 
 #include <QDateEdit>
@@ -56,15 +57,6 @@ std::chrono::year_month_day FromQDate(QDate date) {
            static_cast<unsigned>(date.day());
 }
 
-// The locale's short date, but with the whole year: a two-digit year would be read back in
-// the wrong century.
-QString ShortDateFormat() {
-    QString format = QLocale().dateFormat(QLocale::ShortFormat);
-    if (!format.contains(QLatin1String("yyyy")))
-        format.replace(QLatin1String("yy"), QLatin1String("yyyy"));
-    return format;
-}
-
 } // namespace
 
 TGeneralInfoBox::TGeneralInfoBox(TDeckDocument& document, QWidget* parent)
@@ -96,7 +88,7 @@ TGeneralInfoBox::TGeneralInfoBox(TDeckDocument& document, QWidget* parent)
             date_ = new QDateEdit(this);
             date_->setObjectName("DTPDate");
             date_->setCalendarPopup(true);
-            date_->setDisplayFormat(ShortDateFormat());
+            date_->setDisplayFormat(FullYearShortDateFormat());
             date_->setFixedWidth(kDateWidth);
             date_->setAccessibleName(dateLabel_->text());
             dateLabel_->setBuddy(date_);

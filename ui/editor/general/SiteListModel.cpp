@@ -3,6 +3,7 @@
 #include "CardCellPainter.h"
 #include "CardInfo.h"
 #include "CardText.h"
+#include "CellPainting.h"
 #include "EditorLanguage.h"
 #include "ModelText.h"
 
@@ -58,15 +59,8 @@ QSize TSiteListDelegate::sizeHint(const QStyleOptionViewItem& option,
 void TSiteListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                               const QModelIndex& index) const {
     const QRect cell = option.rect;
-    const bool selected = option.state.testFlag(QStyle::State_Selected);
-    const QPalette::ColorGroup group =
-        option.state.testFlag(QStyle::State_Active) ? QPalette::Active : QPalette::Inactive;
     painter->save();
-    painter->fillRect(cell,
-                      option.palette.color(group, selected ? QPalette::Highlight : QPalette::Base));
-    painter->setPen(
-        option.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text));
-    painter->setFont(option.font);
+    FillCell(*painter, option);
     QRect textArea = cell.adjusted(1, 1, -1, -1);
     if (const TCardInfoItem* site = model_.Site(index.row())) {
         DrawSiteFlags(*painter, *site, language_.CardFrench(), cell.top(), cell.x() + cell.width());
@@ -77,9 +71,7 @@ void TSiteListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
     painter->drawText(textArea, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
                       painter->fontMetrics().elidedText(text, Qt::ElideRight, textArea.width()));
     if (option.state.testFlag(QStyle::State_HasFocus)) {
-        painter->setPen(
-            QPen(option.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text),
-                 1, Qt::DotLine));
+        painter->setPen(QPen(CellColours(option).Text, 1, Qt::DotLine));
         painter->drawRect(cell.adjusted(0, 0, -1, -1));
     }
     painter->restore();

@@ -1,11 +1,11 @@
 #include "SiteSlotsModel.h"
 
 #include "AddedTexts.h"
-
 #include "AppLanguages.h"
 #include "CardCellPainter.h"
 #include "CardInfo.h"
 #include "CardText.h"
+#include "CellPainting.h"
 #include "DeckDocument.h"
 #include "EditorLanguage.h"
 #include "ModelText.h"
@@ -92,15 +92,8 @@ TSiteSlotsDelegate::TSiteSlotsDelegate(const TSiteSlotsModel& model,
 void TSiteSlotsDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                                const QModelIndex& index) const {
     const QRect cell = option.rect;
-    const bool selected = option.state.testFlag(QStyle::State_Selected);
-    const QPalette::ColorGroup group =
-        option.state.testFlag(QStyle::State_Active) ? QPalette::Active : QPalette::Inactive;
     painter->save();
-    painter->fillRect(cell,
-                      option.palette.color(group, selected ? QPalette::Highlight : QPalette::Base));
-    painter->setPen(
-        option.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text));
-    painter->setFont(option.font);
+    FillCell(*painter, option);
     const TCardInfoItem* site = model_.Site(index.row());
     if (site) {
         QRect textArea = cell.adjusted(2, 1, -2, -1);

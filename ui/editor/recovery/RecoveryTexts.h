@@ -4,17 +4,17 @@
 
 namespace tallowmere {
 
-inline constexpr int kTextRecoveryRestore = 480;
-inline constexpr int kTextRecoveryDiscard = 481;
-inline constexpr int kTextRecoveryLater = 482;
+inline constexpr int kTextRecoveryRestore = 451;
+inline constexpr int kTextRecoveryDiscard = 452;
+inline constexpr int kTextRecoveryLater = 453;
 // "%1": the deck's file, "%2": the copy's date and time.
-inline constexpr int kTextRecoveryQuestion = 483;
+inline constexpr int kTextRecoveryQuestion = 454;
 // "%1": the copy's date and time.
-inline constexpr int kTextRecoveryQuestionNewDeck = 484;
+inline constexpr int kTextRecoveryQuestionNewDeck = 455;
 // Followed by the reason, in the status bar.
-inline constexpr int kTextRecoveryNotWritten = 485;
+inline constexpr int kTextRecoveryNotWritten = 456;
 // Followed by the path the damaged copy was moved to.
-inline constexpr int kTextRecoverySetAside = 486;
-inline constexpr int kTextRecoveryNotACopy = 487;
+inline constexpr int kTextRecoverySetAside = 457;
+inline constexpr int kTextRecoveryNotACopy = 458;
 
 } // namespace tallowmere

@@ -3,6 +3,7 @@
 #include "AppLanguages.h"
 #include "CardInfo.h"
 #include "CardText.h"
+#include "CellPainting.h"
 #include "EditorLanguage.h"
 #include "ModelText.h"
 #include "Pictures.h"
@@ -64,14 +65,11 @@ void PaintHeader(QPainter& painter, const QStyleOptionViewItem& option,
 }
 
 void PaintElement(QPainter& painter, const QStyleOptionViewItem& option,
-                  const TImportGridLine& line, const TEditorLanguage& language, bool selected) {
+                  const TImportGridLine& line, const TEditorLanguage& language) {
     const QRect& row = option.rect;
-    const QPalette::ColorGroup group =
-        option.state.testFlag(QStyle::State_Active) ? QPalette::Active : QPalette::Inactive;
-    painter.fillRect(row,
-                     option.palette.color(group, selected ? QPalette::Highlight : QPalette::Base));
-    painter.setPen(
-        option.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text));
+    const TCellColours colours = CellColours(option);
+    painter.fillRect(row, colours.Background);
+    painter.setPen(colours.Text);
 
     QStyleOptionButton box;
     box.initFrom(option.widget);
@@ -119,7 +117,7 @@ void TImportLineDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
     if (line.LineKind == TImportLineKind::Header)
         PaintHeader(*painter, option, line);
     else
-        PaintElement(*painter, option, line, model->Language(), selected);
+        PaintElement(*painter, option, line, model->Language());
     if (option.state.testFlag(QStyle::State_HasFocus)) {
         // Headers are reached by the keyboard too: their "all" and "none" keys need a frame.
         QStyleOptionFocusRect focus;

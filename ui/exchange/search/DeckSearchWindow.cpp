@@ -11,6 +11,7 @@
 #include "EditorLanguage.h"
 #include "ExchangeTexts.h"
 #include "FolderChooser.h"
+#include "LocaleDate.h"
 #include "MessageBoxes.h"
 #include "ModelText.h"
 #include "TextDecklistTexts.h"
@@ -64,11 +65,8 @@ QString Text(int entry) {
 
 // The user's short date with the full year, as the deck listings write the event date.
 TExportOptions ListingOptions() {
-    QString format = QLocale().dateFormat(QLocale::ShortFormat);
-    if (!format.contains(QLatin1String("yyyy")))
-        format.replace(QLatin1String("yy"), QLatin1String("yyyy"));
     TExportOptions options;
-    options.ShortDateFormat = ToModel(format);
+    options.ShortDateFormat = ToModel(FullYearShortDateFormat());
     return options;
 }
 

@@ -1,6 +1,7 @@
 #include "search/SearchGridDelegate.h"
 
 #include "CardGridCells.h"
+#include "CellPainting.h"
 #include "Pictures.h"
 
 #include <QPainter>
@@ -15,15 +16,8 @@ QSize TSearchGridDelegate::sizeHint(const QStyleOptionViewItem& option,
 void TSearchGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                                 const QModelIndex& index) const {
     const QRect cell = option.rect;
-    const bool selected = option.state.testFlag(QStyle::State_Selected);
-    const QPalette::ColorGroup group =
-        option.state.testFlag(QStyle::State_Active) ? QPalette::Active : QPalette::Inactive;
     painter->save();
-    painter->fillRect(cell,
-                      option.palette.color(group, selected ? QPalette::Highlight : QPalette::Base));
-    painter->setPen(
-        option.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text));
-    painter->setFont(option.font);
+    FillCell(*painter, option);
     if (const QVariant icon = index.data(kCultureIconRole); icon.isValid()) {
         if (icon.toInt() >= 0)
             PaintCultureIcon(*painter, cell.topLeft() + QPoint(2, 1), icon.toInt());

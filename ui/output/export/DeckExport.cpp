@@ -90,13 +90,6 @@ std::vector<std::string> BuildExportListing(const TDeckList& deck, TExportChoice
     return lines;
 }
 
-QString FullYearShortDateFormat() {
-    QString format = QLocale().dateFormat(QLocale::ShortFormat);
-    if (!format.contains(QLatin1String("yyyy")))
-        format.replace(QLatin1String("yy"), QLatin1String("yyyy"));
-    return format;
-}
-
 TExportOptions LocaleExportOptions() {
     TExportOptions options;
     options.ShortDateFormat = ToModel(FullYearShortDateFormat());

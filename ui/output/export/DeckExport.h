@@ -3,6 +3,7 @@
 #pragma once
 
 #include "ExportOptions.h"
+#include "LocaleDate.h"
 #include "export/ExportChoices.h"
 
 #include <QString>
@@ -23,10 +24,6 @@ class TdmConfiguration;
 std::vector<std::string> BuildExportListing(const TDeckList& deck, TExportChoiceId choice,
                                             bool french, const TdmConfiguration& config,
                                             const TExportOptions& options);
-
-// The locale's short date format with the whole year: a two-digit year would leave the century
-// to guess. The exports write dates with it and the date inputs show it.
-QString FullYearShortDateFormat();
 
 // The export options of this user: dates in FullYearShortDateFormat.
 TExportOptions LocaleExportOptions();

@@ -4,13 +4,13 @@
 
 namespace tallowmere {
 
-inline constexpr int kTextPlainDecklistFile = 440;
-inline constexpr int kTextPlainDecklistClip = 441;
-inline constexpr int kTextPlainDecklistFilter = 442;
-inline constexpr int kTextPlainDecklistTitle = 443;
-inline constexpr int kTextAboutPicture = 444;
-inline constexpr int kTextFileNameHelp = 445;
-inline constexpr int kTextCustomSeparator = 446;
-inline constexpr int kTextVersionAndContact = 447;
+inline constexpr int kTextPlainDecklistFile = 420;
+inline constexpr int kTextPlainDecklistClip = 421;
+inline constexpr int kTextPlainDecklistFilter = 422;
+inline constexpr int kTextPlainDecklistTitle = 423;
+inline constexpr int kTextAboutPicture = 424;
+inline constexpr int kTextFileNameHelp = 425;
+inline constexpr int kTextCustomSeparator = 426;
+inline constexpr int kTextVersionAndContact = 427;
 
 } // namespace tallowmere
