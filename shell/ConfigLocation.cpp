@@ -44,7 +44,7 @@ public:
 } // namespace
 
 std::string UserConfigDir(const char* xdgConfigHome, const char* home) {
-    // The base directory specification ignores a relative XDG_CONFIG_HOME.
+    // The XDG base directory rules ignore a relative XDG_CONFIG_HOME.
     if (xdgConfigHome != nullptr && xdgConfigHome[0] == '/') {
         return WithSlash(xdgConfigHome) + std::string(kSuiteFolder);
     }
