@@ -1,5 +1,6 @@
 #include "ParlwickWindow.h"
 
+#include "AddedTexts.h"
 #include "AppLanguages.h"
 #include "CardDisplay.h"
 #include "CardFilters.h"
@@ -19,6 +20,7 @@
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
 #include <QSignalBlocker>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <exception>
 
@@ -166,6 +168,10 @@ void TfmMain::ApplyLanguage() {
     Name(EDGametextVO, Text(kTextGametextVO));
     LASourceAction->setText(Text(kTextSourceAction));
     Name(SGSource, Text(kTextCardList));
+    // The clear buttons Qt puts in the two text fields are read out too.
+    for (QLineEdit* edit : {EDFilterText, EDGametextVO})
+        for (QToolButton* clear : edit->findChildren<QToolButton*>())
+            Name(clear, Text(kTextDelete));
 
     // The two displays share a caption; each says which language it shows.
     const std::pair<TfmCardDisplay*, int> displays[] = {{displayVO_, kTextEnglishDisplay},
