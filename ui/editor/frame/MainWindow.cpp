@@ -107,7 +107,12 @@ TfmMain::TfmMain(TdmConfiguration& config, QWidget* parent)
     UpdateStatusBar();
 }
 
-TfmMain::~TfmMain() = default;
+TfmMain::~TfmMain() {
+    // The pages and the tool windows refer to the document, the languages and the filters, which
+    // die before QWidget deletes its children: a line edit that loses the focus on its way out
+    // would still end its field edit on a document already gone. The windows go first.
+    qDeleteAll(findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly));
+}
 
 void TfmMain::WireDocument() {
     connect(&document_, &TDeckDocument::ModifiedChanged, this, &TfmMain::UpdateStatusBar);
