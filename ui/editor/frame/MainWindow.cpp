@@ -110,7 +110,10 @@ TfmMain::TfmMain(TdmConfiguration& config, QWidget* parent)
 TfmMain::~TfmMain() {
     // The pages and the tool windows refer to the document, the languages and the filters, which
     // die before QWidget deletes its children: a line edit that loses the focus on its way out
-    // would still end its field edit on a document already gone. The windows go first.
+    // would still end its field edit on a document already gone. The windows go first, and
+    // nothing hears the document any more while they go.
+    document_.disconnect();
+    language_.disconnect();
     qDeleteAll(findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly));
 }
 
