@@ -49,7 +49,7 @@ constexpr const char* kEnglish = "[GeneralOptions]\r\nGUILanguage=EN\r\nCardLang
 // Answers the next question box with the given button, as soon as one shows (it may open only
 // after queued work has run). The flag tells whether it was answered.
 std::shared_ptr<bool> AnswerNextQuestion(QMessageBox::StandardButton answer) {
-    auto* poll = new QTimer;
+    auto* poll = new QTimer(QCoreApplication::instance()); // freed with the application at the latest
     auto answered = std::make_shared<bool>(false);
     auto tries = std::make_shared<int>(0);
     QObject::connect(poll, &QTimer::timeout, [poll, answer, answered, tries] {
