@@ -37,27 +37,6 @@ constexpr const char* kUsage =
 
 constexpr int kExitNotLoaded = 2;
 
-// The captions of the window, from the interface text table.
-constexpr int kTextFreePeoplesGroup = 46;
-constexpr int kTextCompanions = 47;
-constexpr int kTextAllies = 48;
-constexpr int kTextFreePeoplesArtifacts = 49;
-constexpr int kTextFreePeoplesPossessions = 50;
-constexpr int kTextFreePeoplesConditions = 51;
-constexpr int kTextFreePeoplesEvents = 52;
-constexpr int kTextFreePeoplesTotal = 53;
-constexpr int kTextFreePeoplesFollowers = 349;
-constexpr int kTextShadowGroup = 70;
-constexpr int kTextMinions = 71;
-constexpr int kTextShadowArtifacts = 72;
-constexpr int kTextShadowPossessions = 73;
-constexpr int kTextShadowConditions = 74;
-constexpr int kTextShadowEvents = 75;
-constexpr int kTextShadowTotal = 76;
-constexpr int kTextShadowFollowers = 374;
-constexpr int kTextDrawDeckGroup = 173;
-constexpr int kTextDrawDeckTotal = 174;
-
 class StatisticsLines {
 public:
     void Group(int caption) { lines_.emplace_back(Trim(GUIText(caption))); }

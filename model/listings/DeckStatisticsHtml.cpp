@@ -10,23 +10,6 @@ namespace tallowmere {
 namespace {
 
 constexpr int kTextStatistics = 172;
-constexpr int kTextFreePeoplesGroup = 46;
-constexpr int kTextCompanions = 47;
-constexpr int kTextAllies = 48;
-constexpr int kTextFreePeoplesArtifacts = 49;
-constexpr int kTextFreePeoplesPossessions = 50;
-constexpr int kTextFreePeoplesConditions = 51;
-constexpr int kTextFreePeoplesEvents = 52;
-constexpr int kTextFreePeoplesTotal = 53;
-constexpr int kTextFreePeoplesFollowers = 349;
-constexpr int kTextShadowGroup = 70;
-constexpr int kTextMinions = 71;
-constexpr int kTextShadowArtifacts = 72;
-constexpr int kTextShadowPossessions = 73;
-constexpr int kTextShadowConditions = 74;
-constexpr int kTextShadowEvents = 75;
-constexpr int kTextShadowTotal = 76;
-constexpr int kTextShadowFollowers = 374;
 
 const char* const kGreen = "#99ff99";
 const char* const kCyan = "#99ffff";

@@ -7,6 +7,28 @@
 
 namespace tallowmere {
 
+// The captions of the statistics' rows and groups: entries of the interface text table, shared
+// by the window, the HTML listing and tmtool.
+inline constexpr int kTextFreePeoplesGroup = 46;
+inline constexpr int kTextCompanions = 47;
+inline constexpr int kTextAllies = 48;
+inline constexpr int kTextFreePeoplesArtifacts = 49;
+inline constexpr int kTextFreePeoplesPossessions = 50;
+inline constexpr int kTextFreePeoplesConditions = 51;
+inline constexpr int kTextFreePeoplesEvents = 52;
+inline constexpr int kTextFreePeoplesTotal = 53;
+inline constexpr int kTextFreePeoplesFollowers = 349;
+inline constexpr int kTextShadowGroup = 70;
+inline constexpr int kTextMinions = 71;
+inline constexpr int kTextShadowArtifacts = 72;
+inline constexpr int kTextShadowPossessions = 73;
+inline constexpr int kTextShadowConditions = 74;
+inline constexpr int kTextShadowEvents = 75;
+inline constexpr int kTextShadowTotal = 76;
+inline constexpr int kTextShadowFollowers = 374;
+inline constexpr int kTextDrawDeckGroup = 173;
+inline constexpr int kTextDrawDeckTotal = 174;
+
 class TDeckList;
 
 struct TTypeFigures {

@@ -20,10 +20,6 @@ namespace tallowmere {
 namespace {
 
 constexpr int kTextCaption = 172;
-constexpr int kTextFreePeoplesGroup = 46;
-constexpr int kTextShadowGroup = 70;
-constexpr int kTextDrawDeckGroup = 173;
-constexpr int kTextDrawDeckTotal = 174;
 constexpr int kWindowWidth = 182;
 
 const char* const kRarityLabels[4] = {"P :", "R :", "U :", "C :"};
@@ -87,29 +83,30 @@ TfmStatistics::TfmStatistics(TEditorLanguage& language, QWidget* parent)
     setFont(font);
 
     const TFreePeoplesFigures& fp = freePeoples_;
-    freePeoplesBox_ =
-        BuildSide("GBFPStats", kTextFreePeoplesGroup,
-                  {{"LAFPStatCompanion", "LAFPSTCompanionU", "LAFPSTCompanion", 47},
-                   {"LAFPStatAlly", "LAFPSTAllyU", "LAFPSTAlly", 48},
-                   {"LAFPStatFollower", "LAFPSTFollowerU", "LAFPSTFollower", 349},
-                   {"LAFPStatArtifact", "LAFPSTArtifactU", "LAFPSTArtifact", 49},
-                   {"LAFPStatPossession", "LAFPSTPossessionU", "LAFPSTPossession", 50},
-                   {"LAFPStatCondition", "LAFPSTConditionU", "LAFPSTCondition", 51},
-                   {"LAFPStatEvent", "LAFPSTEventU", "LAFPSTEvent", 52},
-                   {"LAFPStatTotal", nullptr, "LAFPSTTotal", 53}},
-                  {&fp.Companions, &fp.Allies, &fp.Followers, &fp.Artifacts, &fp.Possessions,
-                   &fp.Conditions, &fp.Events},
-                  &fp.Total, "LAFPST", &fp.Rarity);
+    freePeoplesBox_ = BuildSide(
+        "GBFPStats", kTextFreePeoplesGroup,
+        {{"LAFPStatCompanion", "LAFPSTCompanionU", "LAFPSTCompanion", kTextCompanions},
+         {"LAFPStatAlly", "LAFPSTAllyU", "LAFPSTAlly", kTextAllies},
+         {"LAFPStatFollower", "LAFPSTFollowerU", "LAFPSTFollower", kTextFreePeoplesFollowers},
+         {"LAFPStatArtifact", "LAFPSTArtifactU", "LAFPSTArtifact", kTextFreePeoplesArtifacts},
+         {"LAFPStatPossession", "LAFPSTPossessionU", "LAFPSTPossession",
+          kTextFreePeoplesPossessions},
+         {"LAFPStatCondition", "LAFPSTConditionU", "LAFPSTCondition", kTextFreePeoplesConditions},
+         {"LAFPStatEvent", "LAFPSTEventU", "LAFPSTEvent", kTextFreePeoplesEvents},
+         {"LAFPStatTotal", nullptr, "LAFPSTTotal", kTextFreePeoplesTotal}},
+        {&fp.Companions, &fp.Allies, &fp.Followers, &fp.Artifacts, &fp.Possessions, &fp.Conditions,
+         &fp.Events},
+        &fp.Total, "LAFPST", &fp.Rarity);
     const TShadowFigures& sh = shadow_;
     shadowBox_ = BuildSide(
         "GBSStats", kTextShadowGroup,
-        {{"LASStatMinion", "LASSTMinionU", "LASSTMinion", 71},
-         {"LASStatFollower", "LASSTFollowerU", "LASSTFollower", 374},
-         {"LASStatArtifact", "LASSTArtifactU", "LASSTArtifact", 72},
-         {"LASStatPossession", "LASSTPossessionU", "LASSTPossession", 73},
-         {"LASStatCondition", "LASSTConditionU", "LASSTCondition", 74},
-         {"LASStatEvent", "LASSTEventU", "LASSTEvent", 75},
-         {"LASStatTotal", nullptr, "LASSTTotal", 76}},
+        {{"LASStatMinion", "LASSTMinionU", "LASSTMinion", kTextMinions},
+         {"LASStatFollower", "LASSTFollowerU", "LASSTFollower", kTextShadowFollowers},
+         {"LASStatArtifact", "LASSTArtifactU", "LASSTArtifact", kTextShadowArtifacts},
+         {"LASStatPossession", "LASSTPossessionU", "LASSTPossession", kTextShadowPossessions},
+         {"LASStatCondition", "LASSTConditionU", "LASSTCondition", kTextShadowConditions},
+         {"LASStatEvent", "LASSTEventU", "LASSTEvent", kTextShadowEvents},
+         {"LASStatTotal", nullptr, "LASSTTotal", kTextShadowTotal}},
         {&sh.Minions, &sh.Followers, &sh.Artifacts, &sh.Possessions, &sh.Conditions, &sh.Events},
         &sh.Total, "LASST", &sh.Rarity);
     drawDeckBox_ = BuildDrawDeck();
