@@ -4,7 +4,6 @@
 #include "DeckArchiveGenerator.h"
 #include "DeckFolderScan.h"
 #include "DeckReport.h"
-#include "FileIO.h"
 
 #include <benchmark/benchmark.h>
 
@@ -16,15 +15,8 @@ constexpr int kDecks = 1000;
 
 void ReadArchiveBytes(benchmark::State& state) {
     const auto& archive = bench::GeneratedDeckArchive(static_cast<int>(state.range(0)));
-    for (auto _ : state) {
-        std::size_t bytes = 0;
-        for (const std::string& file : archive.files) {
-            const std::string content = ReadWholeFile(file);
-            bytes += content.size();
-            benchmark::DoNotOptimize(content.data());
-        }
-        benchmark::DoNotOptimize(bytes);
-    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(bench::ReadEveryDeckFile(archive));
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 

@@ -3,6 +3,7 @@
 #include "CardInfoList.h"
 #include "CatalogueGenerator.h"
 #include "DeckList.h"
+#include "FileIO.h"
 #include "TextUtil.h"
 
 #include <chrono>
@@ -166,6 +167,13 @@ const DeckArchive& GeneratedDeckArchive(int decks, int catalogueCards) {
         it = folders.archives.emplace(decks, MakeArchive(decks, catalogueCards)).first;
     }
     return it->second;
+}
+
+std::size_t ReadEveryDeckFile(const DeckArchive& archive) {
+    std::size_t bytes = 0;
+    for (const std::string& file : archive.files)
+        bytes += ReadWholeFile(file).size();
+    return bytes;
 }
 
 } // namespace tallowmere::bench

@@ -2,6 +2,7 @@
 // read them, over a generated catalogue.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,5 +27,9 @@ struct DeckArchive {
 // draw decks, notes and a scratch pad), in one sub-folder per event of a hundred decks, made
 // once per process for each count.
 const DeckArchive& GeneratedDeckArchive(int decks, int catalogueCards = 5000);
+
+// The floor every archive benchmark is measured against: reading the bytes of every deck file.
+// Returns how many bytes were read.
+std::size_t ReadEveryDeckFile(const DeckArchive& archive);
 
 } // namespace tallowmere::bench
