@@ -15,22 +15,23 @@ namespace {
 struct TextPair {
     std::string french;
     std::string english;
+    bool used = false;
 };
 
-// Index 0 stays empty so that entry n sits at index n.
+// Entry n sits at index n; unused numbers between groups stay empty.
 const std::vector<TextPair>& Table() {
     static const std::vector<TextPair> table = [] {
-        std::vector<TextPair> texts;
-        texts.reserve(kInterfaceTextCount + 1);
-        texts.emplace_back();
+        std::vector<TextPair> texts(kInterfaceTextCount + 1);
+        int last = 0;
         for (const auto part : {detail::InterfaceTextsPart1(), detail::InterfaceTextsPart2(),
                                  detail::InterfaceTextsPart3()}) {
             for (const detail::InterfaceTextSource& source : part) {
-                assert(source.number == static_cast<int>(texts.size()));
-                texts.push_back({W(source.french), W(source.english)});
+                assert(source.number > last && source.number <= kInterfaceTextCount);
+                last = source.number;
+                texts[static_cast<std::size_t>(source.number)] = {W(source.french),
+                                                                  W(source.english), true};
             }
         }
-        assert(texts.size() == kInterfaceTextCount + 1);
         return texts;
     }();
     return table;
@@ -48,8 +49,8 @@ int gInterfaceLanguage = kLanguageFrench;
 const std::string& LanguageText(int n, bool french) {
     static const std::string empty;
     // Callers pass constants only, so a bad number is a bug in the caller.
-    assert(n >= 1 && n <= kInterfaceTextCount);
-    if (n < 1 || n > kInterfaceTextCount) {
+    assert(IsInterfaceText(n));
+    if (!IsInterfaceText(n)) {
         return empty;
     }
     const TextPair& pair = Table()[static_cast<std::size_t>(n)];
@@ -58,6 +59,10 @@ const std::string& LanguageText(int n, bool french) {
 
 const std::string& GUIText(int n) {
     return LanguageText(n, gInterfaceLanguage != kLanguageEnglish);
+}
+
+bool IsInterfaceText(int n) {
+    return n >= 1 && n <= kInterfaceTextCount && Table()[static_cast<std::size_t>(n)].used;
 }
 
 int StrToLanguage(std::string_view code) {

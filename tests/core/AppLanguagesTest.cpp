@@ -35,11 +35,23 @@ int CountFormats(std::string_view text) {
     return count;
 }
 
-TEST_F(AppLanguagesTest, SourceTableIsNumberedOneToLastWithoutGaps) {
+TEST_F(AppLanguagesTest, SourceTableIsNumberedInOrderWithGapsOnlyBetweenGroups) {
     const auto all = AllSources();
-    ASSERT_EQ(all.size(), static_cast<std::size_t>(kInterfaceTextCount));
-    for (std::size_t i = 0; i < all.size(); ++i) {
+    ASSERT_GE(all.size(), 464u);
+    // The first table and the first added texts run from 1 to 464 without a gap.
+    for (std::size_t i = 0; i < 464; ++i) {
         EXPECT_EQ(all[i].number, static_cast<int>(i) + 1);
+    }
+    for (std::size_t i = 1; i < all.size(); ++i) {
+        EXPECT_LT(all[i - 1].number, all[i].number);
+        EXPECT_LE(all[i].number, kInterfaceTextCount);
+        if (all[i].number != all[i - 1].number + 1) {
+            SCOPED_TRACE("entry " + std::to_string(all[i].number));
+            EXPECT_EQ(all[i].number % 50, 0) << "a group of added texts starts at a multiple of 50";
+        }
+    }
+    for (const auto& source : all) {
+        EXPECT_TRUE(IsInterfaceText(source.number));
     }
 }
 
@@ -197,7 +209,7 @@ TEST_F(AppLanguagesTest, LanguageCodesReadBackAsTheirLanguage) {
 using AppLanguagesDeathTest = AppLanguagesTest;
 
 TEST_F(AppLanguagesDeathTest, NumberOutsideTheTableIsAProgrammingError) {
-    for (int n : {0, -1, kInterfaceTextCount + 1}) {
+    for (int n : {0, -1, kInterfaceTextCount + 1, kInterfaceTextCount}) {
         // Debug builds stop at the assertion; release builds give an empty text.
         std::string text = "unchanged";
         EXPECT_DEBUG_DEATH(text = GUIText(n), "");
