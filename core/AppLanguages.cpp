@@ -22,7 +22,7 @@ struct TextPair {
 const std::vector<TextPair>& Table() {
     static const std::vector<TextPair> table = [] {
         std::vector<TextPair> texts(kInterfaceTextCount + 1);
-        int last = 0;
+        [[maybe_unused]] int last = 0;
         for (const auto part : {detail::InterfaceTextsPart1(), detail::InterfaceTextsPart2(),
                                  detail::InterfaceTextsPart3()}) {
             for (const detail::InterfaceTextSource& source : part) {
