@@ -8,7 +8,7 @@ namespace tallowmere::detail {
 
 namespace {
 
-constexpr std::array<InterfaceTextSource, 65> kTexts{{
+constexpr std::array<InterfaceTextSource, 66> kTexts{{
     {400, "Fichier introuvable : ", "File not found : "},
     {401, "Supprimer", "Delete"},
     {402, "Monter", "Move up"},
@@ -89,6 +89,8 @@ constexpr std::array<InterfaceTextSource, 65> kTexts{{
     {462, "Texte anglais (VO)", "English text (VO)"},
     {463, "Texte français (VF)", "French text (VF)"},
     {464, "Liste des cartes", "Card list"},
+    {750, "Logiciel libre sous licence GNU GPL, version 3 ou ultérieure",
+     "Free software under the GNU GPL, version 3 or later"},
 }};
 
 } // namespace

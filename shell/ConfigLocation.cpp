@@ -73,10 +73,20 @@ IConfigDisk& RealConfigDisk() {
     return disk;
 }
 
+bool IsInstalledCopy(const std::string& programDir, const IConfigDisk& disk) {
+    return disk.FileExists(WithSlash(programDir) + std::string(kInstalledMarkerName));
+}
+
+namespace {
+bool KeepsFilesBesideItself(const std::string& programDir, const IConfigDisk& disk) {
+    return !IsInstalledCopy(programDir, disk) && disk.FolderWritable(WithSlash(programDir));
+}
+} // namespace
+
 TConfigLocation LocateConfigFile(const std::string& programDir, const std::string& userDir,
                                  std::string_view name, IConfigDisk& disk) {
     const std::string besideProgram = WithSlash(programDir) + std::string(name);
-    if (disk.FolderWritable(WithSlash(programDir))) {
+    if (KeepsFilesBesideItself(programDir, disk)) {
         return {besideProgram, true, false};
     }
     if (userDir.empty()) {
@@ -99,7 +109,7 @@ TConfigLocation LocateConfigFile(const std::string& programDir, const std::strin
 std::string ConfigFileToRead(const std::string& programDir, const std::string& userDir,
                              std::string_view name, const IConfigDisk& disk) {
     const std::string besideProgram = WithSlash(programDir) + std::string(name);
-    if (disk.FolderWritable(WithSlash(programDir)) || userDir.empty()) {
+    if (KeepsFilesBesideItself(programDir, disk) || userDir.empty()) {
         return besideProgram;
     }
     const std::string userFile = WithSlash(userDir) + std::string(name);

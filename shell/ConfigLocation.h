@@ -1,7 +1,9 @@
 // Where a program keeps a settings file (Tallowmere.INI, Parlwick.ini). A copy the user unpacked
 // somewhere of their own keeps its files beside the program, exactly as it always did; an
-// installed copy cannot write its program folder, so its settings live in the user's
-// configuration folder, started from the file installed beside the program. No Qt here: the
+// installed copy keeps its settings in the user's configuration folder, started from the file
+// installed beside the program. Installed means the install step left its marker beside the
+// programs: whether the folder can be written says nothing (root can write /usr/lib, and must
+// not leave settings there for every later user to start from). No Qt here: the
 // folders come in as text and the disk through a small interface the tests replace.
 #pragma once
 
@@ -23,6 +25,9 @@ std::string UserConfigDir();
 // $HOME with a trailing '/', or empty when it is not set.
 std::string UserHomeDir();
 
+// The file the install step writes beside the programs.
+inline constexpr std::string_view kInstalledMarkerName = "installed-copy";
+
 // What the rule asks of the disk.
 class IConfigDisk {
 public:
@@ -39,13 +44,17 @@ public:
 // The disk the programs run on.
 IConfigDisk& RealConfigDisk();
 
+// The copy in `programDir` was installed (its marker is there), not unpacked by its user.
+bool IsInstalledCopy(const std::string& programDir, const IConfigDisk& disk);
+
 struct TConfigLocation {
     std::string FileName; // the file to read, and to write while Kept
     bool Kept = true;     // false: nothing may be written; the program runs on what it read
     bool Seeded = false;  // the user's copy was made from the file beside the program just now
 };
 
-// For a program that writes the file. Beside the program when its folder is writable. Else the
+// For a program that writes the file. Beside the program when the copy is not installed and its
+// folder is writable. Else the
 // user's file: its folder is created when missing, and a file beside the program is copied there
 // the first time. When the user's folder cannot be made or written (or the copy fails), the file
 // is only read (the user's when there is one, else the one beside the program) and not Kept.

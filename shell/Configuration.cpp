@@ -58,10 +58,26 @@ bool TdmConfiguration::LocateIniFile(TSettingsAccess access) {
         IniFileName = location.FileName;
         SettingsKept = location.Kept;
     }
-    // Settings kept away from the program mean an installed copy: decks go to the user's home.
-    if (IniFileName.rfind(ProgramDir, 0) != 0 && !UserHomeFolder.empty())
+    // An installed copy, or settings kept away from the program: decks go to the user's home.
+    Installed = IsInstalledCopy(ProgramDir, *ConfigDisk);
+    if ((Installed || IniFileName.rfind(ProgramDir, 0) != 0) && !UserHomeFolder.empty())
         DocumentDir = UserHomeFolder;
     return SettingsKept;
+}
+
+std::vector<std::string> TdmConfiguration::DataFolders() const {
+    return tallowmere::DataFolders(ProgramDir, UserDataFolder, *ConfigDisk);
+}
+
+std::string TdmConfiguration::DataFile(std::string_view name) const {
+    return FindDataFile(DataFolders(), name, *ConfigDisk);
+}
+
+std::vector<std::string> TdmConfiguration::PictureFolders() const {
+    if (LibraryPath == ProgramDir) {
+        return DataFolders();
+    }
+    return {LibraryPath};
 }
 
 void TdmConfiguration::LoadSettings(TScreenSize screen) {

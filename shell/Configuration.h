@@ -6,6 +6,7 @@
 #include "CardInfoList.h"
 #include "ConfigLocation.h"
 #include "CustomFormat.h"
+#include "DataLocation.h"
 #include "ExportOptions.h"
 #include "SortOrders.h"
 
@@ -87,6 +88,16 @@ public:
     // No custom format: empty title and comments, 4 copies per title, every card allows 4.
     void ResetCustomFormat();
 
+    // The folders card data is read from, first choice first (DataLocation.h); known once
+    // LocateIniFile has run.
+    std::vector<std::string> DataFolders() const;
+    // The data file `name` (the catalogue, a side file, a relative custom format) the program
+    // reads: the first of DataFolders holding it, else the program folder's.
+    std::string DataFile(std::string_view name) const;
+    // The folders a card's picture is looked for in, in order: LibraryPath when the user chose
+    // one, else DataFolders.
+    std::vector<std::string> PictureFolders() const;
+
     // --- Save operations: each opens IniFileName, writes its own keys, saves atomically.
     // They throw TmError when the file cannot be read or written; it is then unchanged.
     void SaveGeneralSettings() const;
@@ -133,6 +144,10 @@ public:
     bool SettingsKept = true; // false: the Save operations write nothing
     // Where LocateIniFile looks: the user's configuration folder and the disk (tests set theirs).
     std::string UserConfigFolder = UserConfigDir();
+    // The user's data folder (DataLocation.h; tests set theirs).
+    std::string UserDataFolder = UserDataDir();
+    // The copy was installed, not unpacked by its user (IsInstalledCopy); set by LocateIniFile.
+    bool Installed = false;
     // The user's home with a trailing '/', empty when unknown (tests set theirs).
     std::string UserHomeFolder = UserHomeDir();
     IConfigDisk* ConfigDisk = &RealConfigDisk();

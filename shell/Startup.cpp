@@ -48,7 +48,7 @@ bool TdmConfiguration::DataModuleCreate(const std::string& programDir, TScreenSi
         ui.ShowError(GUIText(kTextSettingsNotKept));
     }
 
-    const std::string catalogue = ProgramDir + "CardList.dat";
+    const std::string catalogue = DataFile("CardList.dat");
     if (!FileExists(catalogue)) {
         ui.ShowError(GUIText(kTextCatalogueMissing));
         ui.RequestQuit();
@@ -66,12 +66,12 @@ bool TdmConfiguration::DataModuleCreate(const std::string& programDir, TScreenSi
 
     // The collection is expected: its absence is reported like any other failure.
     try {
-        CardList->LoadCollection(ProgramDir + "Collection.txt", progress);
+        CardList->LoadCollection(DataFile("Collection.txt"), progress);
     } catch (const std::exception&) {
         ui.ShowError(GUIText(kTextCollectionError));
     }
 
-    const std::string images = ProgramDir + "CardImages.txt";
+    const std::string images = DataFile("CardImages.txt");
     if (FileExists(images)) {
         try {
             CardList->LoadImageIndex(images, progress);
@@ -81,10 +81,10 @@ bool TdmConfiguration::DataModuleCreate(const std::string& programDir, TScreenSi
     }
 
     if (!CustomFormat.empty()) {
-        // A relative name is taken from the program's folder: the working folder plays no part.
+        // A relative name is taken from the data folders: the working folder plays no part.
         std::filesystem::path path(CustomFormat);
         if (path.is_relative()) {
-            path = std::filesystem::path(ProgramDir) / path;
+            path = DataFile(CustomFormat);
         }
         if (FileExists(path.string())) {
             try {

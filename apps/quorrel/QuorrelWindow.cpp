@@ -1,6 +1,7 @@
 #include "QuorrelWindow.h"
 
 #include "CardInfoList.h"
+#include "DataLocation.h"
 #include "DeckFolderScan.h"
 #include "DeckReport.h"
 #include "Errors.h"
@@ -174,7 +175,8 @@ void TfmMain::CreateControls() {
 }
 
 void TfmMain::LoadCatalogue() {
-    const std::string path = programDir_ + "CardList.dat";
+    const std::string path = FindDataFile(DataFolders(programDir_, UserDataDir(), RealConfigDisk()),
+                                          "CardList.dat", RealConfigDisk());
     auto catalogue = std::make_unique<TCardInfoList>();
     bool loaded = false;
     if (FileExists(path)) {

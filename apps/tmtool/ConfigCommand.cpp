@@ -3,7 +3,6 @@
 #include "ArgParser.h"
 #include "Codec.h"
 #include "Commands.h"
-#include "ConfigLocation.h"
 #include "Configuration.h"
 #include "ConfigurationKeys.h"
 #include "FileIO.h"
@@ -26,12 +25,16 @@ constexpr const char* kUsage =
     "languages as FR or EN, the date as yyyymmdd, a text with blanks at either end in double\n"
     "quotes. A missing or unreadable file gives every default. Standard error says which\n"
     "file was read: \"Configuration file: PATH\", followed by \" (not found: every default)\"\n"
-    "when there is none.\n"
+    "when there is none; then the card data the programs read: \"Catalogue: PATH\",\n"
+    "\"Collection: PATH\", \"Picture list: PATH\", \"Pictures: FOLDER\" (one line a folder, in\n"
+    "the order they are searched) and \"Custom format: PATH\" when one is set, each file\n"
+    "followed by \" (not found)\" when it is missing.\n"
     "  --ini PATH     the file; the folder defaults are the file's own folder, as for a\n"
-    "                 program installed there. Without it, the file the programs beside\n"
-    "                 tmtool use: Tallowmere.INI beside them while their folder can be\n"
-    "                 written, else the user's copy in $XDG_CONFIG_HOME/tallowmere (or\n"
-    "                 ~/.config/tallowmere) once there is one\n"
+    "                 program unpacked there. Without it, the file the programs beside\n"
+    "                 tmtool use: Tallowmere.INI beside them for a copy unpacked in a\n"
+    "                 folder of one's own, else (an installed copy) the user's copy in\n"
+    "                 $XDG_CONFIG_HOME/tallowmere (or ~/.config/tallowmere) once there is\n"
+    "                 one, with the user's home as the folder the file dialogs open in\n"
     "  --screen WxH   the screen the windows are centred on (default 1920x1080)\n";
 
 TScreenSize ParseScreen(const std::string& text) {
@@ -59,6 +62,25 @@ private:
     int saved_;
 };
 
+void ShowDataFile(std::ostream& err, std::string_view label, const std::string& path) {
+    err << label << ": " << path << (FileExists(path) ? "" : " (not found)") << '\n';
+}
+
+// The card data files exactly as start-up picks them.
+void ShowCardData(const TdmConfiguration& config, std::ostream& err) {
+    ShowDataFile(err, "Catalogue", config.DataFile("CardList.dat"));
+    ShowDataFile(err, "Collection", config.DataFile("Collection.txt"));
+    ShowDataFile(err, "Picture list", config.DataFile("CardImages.txt"));
+    for (const std::string& folder : config.PictureFolders()) {
+        err << "Pictures: " << folder << '\n';
+    }
+    if (!config.CustomFormat.empty()) {
+        const bool relative = std::filesystem::path(config.CustomFormat).is_relative();
+        ShowDataFile(err, "Custom format",
+                     relative ? config.DataFile(config.CustomFormat) : config.CustomFormat);
+    }
+}
+
 int Show(ToolContext& ctx) {
     ArgParser args({"--ini", "--screen"}, {});
     if (!ParseArguments(args, ctx, kUsage)) {
@@ -74,14 +96,14 @@ int Show(ToolContext& ctx) {
         config.IniFileName = path.string();
     } else {
         config.SetProgramDir(ctx.programDir);
-        config.IniFileName =
-            ConfigFileToRead(config.ProgramDir, UserConfigDir(), kConfigFileName, RealConfigDisk());
+        config.LocateIniFile(TSettingsAccess::ReadOnly);
     }
     ctx.err << "Configuration file: " << config.IniFileName
             << (FileExists(config.IniFileName) ? "" : " (not found: every default)") << '\n';
 
     InterfaceLanguageGuard guard;
     config.LoadSettings(screen);
+    ShowCardData(config, ctx.err);
     for (const auto& key : ConfigurationKeys()) {
         const std::string value = QuoteIniValue(key.Format(config));
         ctx.out << key.Section << '/' << key.Key << '='

@@ -35,7 +35,7 @@ constexpr const char* kUsage =
     "  --collection PATH      the collection file (default: Collection.txt beside the\n"
     "                         catalogue, when there is one)\n"
     "  --custom-format PATH   the custom format file (default: no custom format)\n"
-    "  --catalogue PATH       card catalogue (default: CardList.dat beside tmtool)\n"
+    "  --catalogue PATH       card catalogue (default: the one the programs read)\n"
     "  --lang fr|en           language of card titles (default en)\n"
     "  --ui-lang fr|en        language of the grid and messages (default en)\n"
     "  -o FILE                write the result to FILE in Windows-1252\n";

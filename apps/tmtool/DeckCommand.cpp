@@ -26,7 +26,7 @@ constexpr const char* kUsage =
     "  stats DECK.tmd                the statistics window's figures and cost curve\n"
     "\n"
     "Common options:\n"
-    "  --catalogue PATH      card catalogue (default: CardList.dat beside tmtool)\n"
+    "  --catalogue PATH      card catalogue (default: the one the programs read)\n"
     "  --lang fr|en          language of card titles and listings (default en)\n"
     "  --ui-lang fr|en       language of messages (default en)\n"
     "  --date-format TEXT    short date format of listings, with dd, MM and yyyy\n"

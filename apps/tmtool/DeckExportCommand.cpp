@@ -31,7 +31,7 @@ constexpr const char* kUsage =
     "                              field separator of the text listing (default tab;\n"
     "                              comma is a semicolon)\n"
     "  --custom-separator TEXT     the custom separator (default \" x \")\n"
-    "  --catalogue PATH            card catalogue (default: CardList.dat beside tmtool)\n"
+    "  --catalogue PATH            card catalogue (default: the one the programs read)\n"
     "  --lang fr|en                language of labels and card titles (default en)\n"
     "  --ui-lang fr|en             language of messages (default en)\n"
     "  --date-format TEXT          short date format, with dd, MM and yyyy\n"

@@ -17,7 +17,7 @@ namespace tallowmere::tool {
 namespace {
 
 constexpr const char* kCommonOptions =
-    "  --catalogue PATH      card catalogue (default: CardList.dat beside tmtool)\n"
+    "  --catalogue PATH      card catalogue (default: the one the programs read)\n"
     "  --ui-lang fr|en       language of messages (default en)\n";
 
 constexpr const char* kShowUsage =

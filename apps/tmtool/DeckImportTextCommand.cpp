@@ -27,7 +27,7 @@ constexpr const char* kUsage =
     "cards bear, are printed on standard error and left out.\n"
     "\n"
     "  -o DECK.tmd           the deck file to write (replaced atomically)\n"
-    "  --catalogue PATH      card catalogue (default: CardList.dat beside tmtool)\n"
+    "  --catalogue PATH      card catalogue (default: the one the programs read)\n"
     "  --lang fr|en          language of the card titles in messages (default en)\n"
     "  --ui-lang fr|en       language of messages (default en)\n"
     "\n"

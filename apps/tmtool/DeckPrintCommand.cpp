@@ -30,7 +30,7 @@ constexpr const char* kUsage =
     "installed).\n"
     "\n"
     "  -o FILE                     the PDF file to write (replaced atomically)\n"
-    "  --catalogue PATH            card catalogue (default: CardList.dat beside tmtool)\n"
+    "  --catalogue PATH            card catalogue (default: the one the programs read)\n"
     "  --lang fr|en                language of the sheet's labels, card titles and header\n"
     "                              picture (default en)\n"
     "  --ui-lang fr|en             language of messages (default en)\n"

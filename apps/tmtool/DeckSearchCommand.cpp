@@ -26,7 +26,7 @@ constexpr const char* kUsage =
     "loaded.\n"
     "\n"
     "  --card ID             a wanted card, by catalogue ID (repeat for more)\n"
-    "  --catalogue PATH      card catalogue (default: CardList.dat beside tmtool)\n"
+    "  --catalogue PATH      card catalogue (default: the one the programs read)\n"
     "  --ui-lang fr|en       language of messages (default en)\n"
     "\n"
     "Exit status: 0 when a deck was found, 1 when none was, 2 on bad arguments\n"

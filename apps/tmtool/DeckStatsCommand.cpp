@@ -30,7 +30,7 @@ constexpr const char* kUsage =
     "Free Peoples and the Shadow copies (costs that are no number are left out).\n"
     "Exit 0; 2 when the deck or the catalogue cannot be loaded.\n"
     "\n"
-    "  --catalogue PATH       card catalogue (default: CardList.dat beside tmtool)\n"
+    "  --catalogue PATH       card catalogue (default: the one the programs read)\n"
     "  --ui-lang fr|en        language of the captions and messages (default en)\n"
     "  --lang fr|en           language of card titles (accepted; the figures have none)\n"
     "  -o FILE                write the result to FILE in Windows-1252\n";

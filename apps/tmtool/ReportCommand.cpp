@@ -32,7 +32,7 @@ constexpr const char* kUsage =
     "\n"
     "Options:\n"
     "  --lang fr|en          language of the listings (default en)\n"
-    "  --catalogue PATH      card catalogue (default: CardList.dat beside tmtool)\n"
+    "  --catalogue PATH      card catalogue (default: the one the programs read)\n"
     "  --ui-lang fr|en       language of messages (default en)\n"
     "  -o FILE               the report file (Windows-1252, CR LF); without it the\n"
     "                        report is printed in UTF-8\n";

@@ -28,13 +28,26 @@ const Family kFamilies[] = {
     {"report", "write one text report of many deck files", RunReportCommand},
 };
 
+} // namespace
+
+std::vector<std::string> CommandNames() {
+    std::vector<std::string> names;
+    for (const auto& f : kFamilies) {
+        names.emplace_back(f.name);
+    }
+    return names;
+}
+
+namespace {
+
 void PrintUsage(std::ostream& out) {
     out << "Usage: tmtool COMMAND [ARGS...]\n\nCommands:\n";
     for (const auto& f : kFamilies) {
         out << "  " << f.name << std::string(12 - std::string(f.name).size(), ' ') << f.summary
             << "\n";
     }
-    out << "\nRun 'tmtool COMMAND --help' for the options of a command.\n";
+    out << "\nRun 'tmtool COMMAND --help' for the options of a command.\n"
+        << "tmtool is free software under the GNU GPL, version 3 or later.\n";
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "AppLanguages.h"
 #include "Codec.h"
+#include "DataLocation.h"
 #include "DeckList.h"
 #include "Errors.h"
 #include "FileIO.h"
@@ -26,12 +27,25 @@ bool ParseArguments(ArgParser& args, ToolContext& ctx, const char* usage) {
 }
 
 std::string CataloguePath(const ArgParser& args, const ToolContext& ctx) {
-    return args.ValueOr("--catalogue", ctx.programDir + "CardList.dat");
+    if (const auto named = args.Value("--catalogue")) {
+        return *named;
+    }
+    return FindDataFile(DataFolders(ctx.programDir, UserDataDir(), RealConfigDisk()),
+                        "CardList.dat", RealConfigDisk());
 }
 
 std::string FolderOf(const std::string& path) {
     const auto slash = path.find_last_of('/');
     return slash == std::string::npos ? "./" : path.substr(0, slash + 1);
+}
+
+std::vector<std::string> SideFileFolders(const std::string& catalogue) {
+    const std::string folder = FolderOf(catalogue);
+    const std::string user = UserDataDir();
+    if (IsInstalledCopy(folder, RealConfigDisk())) {
+        return DataFolders(folder, user, RealConfigDisk());
+    }
+    return {folder};
 }
 
 std::unique_ptr<TCardInfoList> LoadToolCatalogue(const std::string& path) {
@@ -45,13 +59,15 @@ std::unique_ptr<TCardInfoList> LoadToolCatalogue(const std::string& path) {
         throw TmError(GUIText(kTextCatalogueIncorrect));
     }
     // Side files are optional for the tool; the programs warn about them, the tool stays quiet.
-    const std::string folder = FolderOf(path);
+    const std::vector<std::string> folders = SideFileFolders(path);
     try {
-        if (FileExists(folder + "Collection.txt")) {
-            list->LoadCollection(folder + "Collection.txt");
+        const std::string collection = FindDataFile(folders, "Collection.txt", RealConfigDisk());
+        if (FileExists(collection)) {
+            list->LoadCollection(collection);
         }
-        if (FileExists(folder + "CardImages.txt")) {
-            list->LoadImageIndex(folder + "CardImages.txt");
+        const std::string images = FindDataFile(folders, "CardImages.txt", RealConfigDisk());
+        if (FileExists(images)) {
+            list->LoadImageIndex(images);
         }
     } catch (const std::exception&) {
     }

@@ -238,6 +238,46 @@ TEST(LocateConfigFile, PicksTheFileAndSeedsTheUsersCopy) {
     }
 }
 
+TEST(LocateConfigFile, AnInstalledCopyKeepsItsSettingsInTheUsersFolderEvenWhenItCouldWriteItsOwn) {
+    const std::string besideProgram = std::string(kProgram) + "Tallowmere.INI";
+    const std::string userFile = std::string(kUser) + "Tallowmere.INI";
+    const std::string marker = std::string(kProgram) + std::string(kInstalledMarkerName);
+    const struct {
+        const char* name;
+        bool installed;
+        bool programWritable;
+        bool hasHome;
+        std::string expected;
+        bool kept;
+    } cases[] = {
+        {"installed, run by root", true, true, true, userFile, true},
+        {"installed, run by a user", true, false, true, userFile, true},
+        {"installed, root without a home: nothing is written", true, true, false, besideProgram,
+         false},
+        {"unpacked in a folder of one's own", false, true, true, besideProgram, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        FakeDisk disk;
+        disk.existing.insert(kProgram);
+        disk.makeable.insert(kUser);
+        disk.writable.insert(kUser);
+        if (c.programWritable) {
+            disk.writable.insert(kProgram);
+        }
+        if (c.installed) {
+            disk.files.insert(marker);
+        }
+        const std::string user = c.hasHome ? kUser : "";
+        EXPECT_EQ(IsInstalledCopy(kProgram, disk), c.installed);
+        const TConfigLocation location = LocateConfigFile(kProgram, user, kConfigFileName, disk);
+        EXPECT_EQ(location.FileName, c.expected);
+        EXPECT_EQ(location.Kept, c.kept);
+        disk.files.insert(location.FileName);
+        EXPECT_EQ(ConfigFileToRead(kProgram, user, kConfigFileName, disk), c.expected);
+    }
+}
+
 TEST(LocateConfigFile, TheProgramsFolderIsProbedOnTheRealDisk) {
     test::TempDir program;
     const std::string folder = program.Path().string() + "/";
@@ -372,6 +412,29 @@ TEST_F(InstalledStartup, AReadingProgramNeitherCopiesNorWritesNorComplains) {
     ASSERT_TRUE(reader.DataModuleCreate(ProgramDir(), {}, ui_, nullptr, TSettingsAccess::ReadOnly));
     EXPECT_EQ(reader.IniFileName, UserIni());
     EXPECT_EQ(InterfaceLanguage(), kLanguageFrench);
+}
+
+TEST_F(InstalledStartup, AnInstalledTreeItsUserCanWriteGetsNoSettingsWrittenIntoIt) {
+    disk_.readOnly.clear();
+    test::WriteBytes(program_.File(kInstalledMarkerName), "");
+    const auto programFiles = [this] {
+        std::set<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(program_.Path())) {
+            names.insert(entry.path().filename().string());
+        }
+        return names;
+    };
+    const std::set<std::string> before = programFiles();
+    ASSERT_TRUE(Start());
+    EXPECT_TRUE(config_.Installed);
+    EXPECT_EQ(config_.IniFileName, UserIni());
+    EXPECT_EQ(config_.OpenDir, home_.Path().string() + "/");
+    config_.MainFormWidth = 1000;
+    config_.SaveMainFormPlacement();
+    config_.SaveLanguages();
+    EXPECT_NE(test::ReadBytes(UserIni()).find("Width=1000"), std::string::npos);
+    EXPECT_EQ(programFiles(), before);
+    EXPECT_EQ(test::ReadBytes(ProgramIni()), kShipped);
 }
 
 TEST_F(InstalledStartup, APortableCopyKeepsItsFileBesideItself) {

@@ -204,9 +204,15 @@ void TfmCardDisplay::SetImageWindow(TfmCardImageDisplay* window) {
     RefreshImage();
 }
 
-void TfmCardDisplay::SetLibraryPathSource(std::function<std::string()> source) {
-    libraryPath_ = std::move(source);
+void TfmCardDisplay::SetPictureFoldersSource(std::function<std::vector<std::string>()> source) {
+    pictureFolders_ = std::move(source);
     RefreshImage();
+}
+
+void TfmCardDisplay::SetLibraryPathSource(std::function<std::string()> source) {
+    SetPictureFoldersSource([source = std::move(source)] {
+        return std::vector<std::string>{source ? source() : std::string()};
+    });
 }
 
 bool TfmCardDisplay::ErratumShown() const {
@@ -300,8 +306,9 @@ void TfmCardDisplay::RefreshImage(bool displayVisible) {
     }
     if (displayVisible && showImage_->isChecked()) {
         if (current_ != nullptr) {
-            const std::string folder = libraryPath_ ? libraryPath_() : std::string();
-            imageWindow_->ShowPicture(CardPicturePath(folder, *current_));
+            const std::vector<std::string> folders =
+                pictureFolders_ ? pictureFolders_() : std::vector<std::string>{std::string()};
+            imageWindow_->ShowPicture(CardPicturePath(folders, *current_));
         } else {
             imageWindow_->ShowNoPicture();
         }

@@ -9,6 +9,7 @@
 #include <QWidget>
 #include <functional>
 #include <string>
+#include <vector>
 
 class QCheckBox;
 class QMenu;
@@ -43,8 +44,10 @@ public:
     // disabled.
     void SetImageWindow(TfmCardImageDisplay* window);
     TfmCardImageDisplay* ImageWindow() const { return imageWindow_; }
-    // The picture folder, asked at each refresh so that a folder chosen in the options applies
-    // at once.
+    // The picture folders, first choice first, asked at each refresh so that a folder chosen in
+    // the options applies at once.
+    void SetPictureFoldersSource(std::function<std::vector<std::string>()> source);
+    // The same with one folder.
     void SetLibraryPathSource(std::function<std::string()> source);
 
     const TCardInfoItem* CurrentCard() const { return current_; }
@@ -78,7 +81,7 @@ private:
     QToolButton* copyButton_ = nullptr;
     QMenu* copyMenu_ = nullptr;
     TfmCardImageDisplay* imageWindow_ = nullptr;
-    std::function<std::string()> libraryPath_;
+    std::function<std::vector<std::string>()> pictureFolders_;
 
     const TCardInfoItem* current_ = nullptr;
     bool currentIsSite_ = false;

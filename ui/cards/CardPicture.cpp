@@ -53,6 +53,16 @@ QString CardPicturePath(const std::string& libraryPath, const TCardInfoItem& car
     return QFileInfo(path).isFile() ? path : QString();
 }
 
+QString CardPicturePath(const std::vector<std::string>& folders, const TCardInfoItem& card) {
+    for (const std::string& folder : folders) {
+        QString path = CardPicturePath(folder, card);
+        if (!path.isEmpty()) {
+            return path;
+        }
+    }
+    return {};
+}
+
 QImage LoadCardPicture(const QString& path) {
     const QByteArray format = FormatOfExtension(path);
     if (format.isEmpty()) {

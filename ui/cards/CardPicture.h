@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QString>
 #include <string>
+#include <vector>
 
 namespace tallowmere {
 
@@ -13,6 +14,8 @@ class TCardInfoItem;
 // The picture file of the card under `libraryPath`, or empty when the card names none or the
 // file does not exist. Backslashes of the picture index (written on Windows) separate folders.
 QString CardPicturePath(const std::string& libraryPath, const TCardInfoItem& card);
+// The same in the first of `folders` that holds it.
+QString CardPicturePath(const std::vector<std::string>& folders, const TCardInfoItem& card);
 
 // The picture, or a null image when the file cannot be read, its extension names no picture
 // format we decode (JPEG, bitmap, PNG), or its content is damaged or of another format: a JPEG

@@ -38,7 +38,7 @@ TCardDisplayTool::TCardDisplayTool(TfmMain& window, TfmCardDisplay& display,
         picture_.ApplyLanguage();
     });
     const TdmConfiguration& config = window.Context().Config;
-    display.SetLibraryPathSource([&config] { return config.LibraryPath; });
+    display.SetPictureFoldersSource([&config] { return config.PictureFolders(); });
     display.SetImageWindow(&picture);
 }
 

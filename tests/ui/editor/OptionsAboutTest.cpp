@@ -17,6 +17,7 @@
 #include "OutputTools.h"
 #include "ProgramVersion.h"
 #include "UiTestSupport.h"
+#include "about/AboutContent.h"
 #include "about/AboutWindow.h"
 #include "options/GeneralOptionsWindow.h"
 
@@ -455,7 +456,7 @@ void OptionsAboutTest::aboutShowsVersionTextsAndOpensLinks() {
         auto* main = Find<QTextBrowser>(about, "RVMain");
         const QString text = main->toPlainText();
         QVERIFY(text.contains("Freeware\nVersion " + QString::fromStdString(GetProgramVersion(3)) +
-                              "\n"));
+                              "\n" + FromModel(LanguageText(kTextLicence, french)) + "\n"));
         QVERIFY(text.contains(FromModel(LanguageText(98, french) + LanguageText(99, french)) +
                               "email."));
         QVERIFY(text.contains(FromModel(LanguageText(100, french) + LanguageText(102, french))));

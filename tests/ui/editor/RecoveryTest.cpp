@@ -44,7 +44,7 @@ struct Recovery {
     explicit Recovery(const std::string& ini = "") : f(ini) {
         qputenv("XDG_DATA_HOME", QByteArray::fromStdString(data.Path().string()));
     }
-    std::string Folder() const { return data.Path().string() + "/Tallowmere/recovery/"; }
+    std::string Folder() const { return data.Path().string() + "/tallowmere/recovery/"; }
     std::string OwnCopy() const {
         return Folder() + std::to_string(QCoreApplication::applicationPid()) + ".tmd";
     }

@@ -1,6 +1,7 @@
 #include "RecoveryStore.h"
 
 #include "Codec.h"
+#include "DataLocation.h"
 #include "DeckList.h"
 #include "Errors.h"
 #include "FileIO.h"
@@ -9,7 +10,6 @@
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QStandardPaths>
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -105,10 +105,11 @@ std::optional<TRecoveryInfo> ReadRecoveryInfo(std::string_view bytes) {
 }
 
 std::string RecoveryFolder() {
-    const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    if (data.isEmpty())
+    // The suite's one data folder, shared with the card data a user brings.
+    const std::string data = UserDataDir();
+    if (data.empty())
         return {};
-    return (fs::path(ToNativePath(data)) / "recovery").string() + "/";
+    return data + "recovery/";
 }
 
 // --- Slots -----------------------------------------------------------------------------------

@@ -119,6 +119,7 @@ QString AboutMainHtml(const QString& version) {
     text.Line(QStringLiteral(" "));
     text.Line(QStringLiteral("Freeware"), TStyle::Heading);
     text.Line(QStringLiteral("Version ") + version, TStyle::Heading);
+    text.Line(Text(kTextLicence));
     text.Blank();
     text.Line(Text(98)).Piece(Text(99));
     text.Link(QStringLiteral("email"), QStringLiteral("mailto:") + AuthorMailAddress())

@@ -17,6 +17,9 @@ QString ShopAddress();
 QString AboutMainHtml(const QString& version);
 QString AboutCreditsHtml();
 
+// The licence line under the version.
+inline constexpr int kTextLicence = 750;
+
 // Blank lines around the credits, so that they enter from below and leave at the top.
 inline constexpr int kCreditsLeadingLines = 29;
 inline constexpr int kCreditsTrailingLines = 28;
