@@ -92,7 +92,7 @@ std::vector<std::string> BuildExportListing(const TDeckList& deck, TExportChoice
 
 TExportOptions LocaleExportOptions() {
     TExportOptions options;
-    options.ShortDateFormat = ToModel(FullYearShortDateFormat());
+    options.ShortDateFormat = ModelShortDateFormat();
     return options;
 }
 
