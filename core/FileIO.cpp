@@ -70,12 +70,14 @@ void WriteFileAtomically(const std::string& path, std::string_view bytes) {
     temp += ".tmp-" + std::to_string(::getpid());
     const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) {
-        throw TmError("Cannot create " + MessagePath(path) + ": " + std::strerror(errno));
+        const int err = errno;
+        throw TFileWriteError("Cannot create " + MessagePath(path) + ": " + std::strerror(err),
+                              err);
     }
     auto fail = [&](int err) {
         ::close(fd);
         ::unlink(temp.c_str());
-        throw TmError("Cannot write " + MessagePath(path) + ": " + std::strerror(err));
+        throw TFileWriteError("Cannot write " + MessagePath(path) + ": " + std::strerror(err), err);
     };
     std::size_t done = 0;
     while (done < bytes.size()) {
@@ -99,12 +101,12 @@ void WriteFileAtomically(const std::string& path, std::string_view bytes) {
     if (::close(fd) != 0) {
         const int err = errno;
         ::unlink(temp.c_str());
-        throw TmError("Cannot write " + MessagePath(path) + ": " + std::strerror(err));
+        throw TFileWriteError("Cannot write " + MessagePath(path) + ": " + std::strerror(err), err);
     }
     if (::rename(temp.c_str(), target.c_str()) != 0) {
         const int err = errno;
         ::unlink(temp.c_str());
-        throw TmError("Cannot write " + MessagePath(path) + ": " + std::strerror(err));
+        throw TFileWriteError("Cannot write " + MessagePath(path) + ": " + std::strerror(err), err);
     }
 }
 

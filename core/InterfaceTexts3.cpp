@@ -2,13 +2,12 @@
 // so that no entry ever changes its number.
 #include "InterfaceTexts.h"
 
-#include <array>
 
 namespace tallowmere::detail {
 
 namespace {
 
-constexpr std::array<InterfaceTextSource, 66> kTexts{{
+constexpr InterfaceTextSource kTexts[] = {
     {400, "Fichier introuvable : ", "File not found : "},
     {401, "Supprimer", "Delete"},
     {402, "Monter", "Move up"},
@@ -89,9 +88,18 @@ constexpr std::array<InterfaceTextSource, 66> kTexts{{
     {462, "Texte anglais (VO)", "English text (VO)"},
     {463, "Texte français (VF)", "French text (VF)"},
     {464, "Liste des cartes", "Card list"},
+    {600, "Le fichier n'a pas pu être enregistré.", "The file could not be saved."},
+    {601, "Le disque est plein.", "The disk is full."},
+    {602, "Le dossier ou le fichier est protégé en écriture.",
+     "The folder or the file is write-protected."},
+    {603, "Choisissez un autre dossier ou un autre nom avec « Enregistrer sous ».",
+     "Choose another folder or name with \"Save as\"."},
+    {604, "Enregistrer sous...", "Save as..."},
+    {605, "Les réglages n'ont pas pu être enregistrés dans le fichier de configuration.",
+     "The settings could not be saved in the configuration file."},
     {750, "Logiciel libre sous licence GNU GPL, version 3 ou ultérieure",
      "Free software under the GNU GPL, version 3 or later"},
-}};
+};
 
 } // namespace
 

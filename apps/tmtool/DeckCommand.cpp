@@ -29,8 +29,8 @@ constexpr const char* kUsage =
     "  --catalogue PATH      card catalogue (default: the one the programs read)\n"
     "  --lang fr|en          language of card titles and listings (default en)\n"
     "  --ui-lang fr|en       language of messages (default en)\n"
-    "  --date-format TEXT    short date format of listings, with dd, MM and yyyy\n"
-    "                        (default dd/MM/yyyy)\n"
+    "  --date-format TEXT    short date pattern of listings: d dd ddd dddd M MM MMM\n"
+    "                        MMMM yy yyyy, 'quoted text' (default dd/MM/yyyy)\n"
     "  -o FILE               write the result to FILE in Windows-1252 instead of\n"
     "                        printing it in UTF-8\n"
     "\n"
@@ -43,8 +43,8 @@ struct SubCommand {
 
 const SubCommand kSubCommands[] = {
     {"show", RunDeckShow},         {"export", RunDeckExport}, {"normalize", RunDeckNormalize},
-    {"filename", RunDeckFilename}, {"check", RunDeckCheck},
-    {"import-text", RunDeckImportText}, {"search", RunDeckSearch},
+    {"filename", RunDeckFilename}, {"check", RunDeckCheck},   {"import-text", RunDeckImportText},
+    {"search", RunDeckSearch},
 #ifdef TALLOWMERE_TOOL_PRINT
     {"print", RunDeckPrint},
 #endif

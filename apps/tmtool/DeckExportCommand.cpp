@@ -34,8 +34,8 @@ constexpr const char* kUsage =
     "  --catalogue PATH            card catalogue (default: the one the programs read)\n"
     "  --lang fr|en                language of labels and card titles (default en)\n"
     "  --ui-lang fr|en             language of messages (default en)\n"
-    "  --date-format TEXT          short date format, with dd, MM and yyyy\n"
-    "                              (default dd/MM/yyyy)\n"
+    "  --date-format TEXT          short date pattern: d dd ddd dddd M MM MMM MMMM\n"
+    "                              yy yyyy, 'quoted text' (default dd/MM/yyyy)\n"
     "  -o FILE                     write the listing to FILE in Windows-1252 with CR LF\n"
     "                              instead of printing it in UTF-8\n";
 
@@ -75,7 +75,7 @@ int RunDeckExport(ToolContext& ctx) {
     ApplyUiLanguage(args);
     const bool french = CardLanguageIsFrench(args);
     TExportOptions options;
-    options.ShortDateFormat = Utf8ToCp1252(DateFormat(args));
+    options.ShortDateFormat = DatePatternFromUtf8(DateFormat(args));
 
     const auto catalogue = LoadToolCatalogue(CataloguePath(args, ctx));
     TDeckList deck;

@@ -27,7 +27,8 @@ constexpr const char* kShowUsage =
     "listing. When the deck cannot be loaded, prints the loading error and exits 1.\n"
     "\n"
     "  --lang fr|en          language of labels and card titles (default en)\n"
-    "  --date-format TEXT    short date format, with dd, MM and yyyy (default dd/MM/yyyy)\n"
+    "  --date-format TEXT    short date pattern: d dd ddd dddd M MM MMM MMMM yy yyyy,\n"
+    "                        'quoted text' (default dd/MM/yyyy)\n"
     "  -o FILE               write the listing to FILE in Windows-1252 with CR LF\n"
     "                        instead of printing it in UTF-8\n";
 
@@ -82,7 +83,7 @@ int RunDeckShow(ToolContext& ctx) {
     ApplyUiLanguage(args);
     const bool french = CardLanguageIsFrench(args);
     TExportOptions options;
-    options.ShortDateFormat = Utf8ToCp1252(DateFormat(args));
+    options.ShortDateFormat = DatePatternFromUtf8(DateFormat(args));
 
     std::unique_ptr<TCardInfoList> catalogue;
     TDeckList deck;

@@ -5,8 +5,8 @@
 #include "Codec.h"
 #include "Commands.h"
 #include "DeckList.h"
-#include "ToolSupport.h"
 #include "DecklistSheet.h"
+#include "ToolSupport.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -34,8 +34,8 @@ constexpr const char* kUsage =
     "  --lang fr|en                language of the sheet's labels, card titles and header\n"
     "                              picture (default en)\n"
     "  --ui-lang fr|en             language of messages (default en)\n"
-    "  --date-format TEXT          the event date's format: d, dd, M, MM, MMM, yy, yyyy\n"
-    "                              (default dd/MM/yyyy)\n"
+    "  --date-format TEXT          short date pattern: d dd ddd dddd M MM MMM MMMM\n"
+    "                              yy yyyy, 'quoted text' (default dd/MM/yyyy)\n"
     "  --with-id                   print the card IDs before the titles\n"
     "\n"
     "Exit 2 when the deck or the catalogue cannot be loaded; no file is written then.\n";

@@ -54,7 +54,7 @@ void WriteBBCode(const TDeckList& deck, std::vector<std::string>& lines, bool fr
     if (!deck.EventName.empty()) {
         lines.push_back(Field(kTextEvent, french) + deck.EventName);
         lines.push_back(Field(kTextDate, french) +
-                        FormatShortDate(deck.EventDate, options.ShortDateFormat));
+                        FormatShortDate(deck.EventDate, options.ShortDateFormat, french));
     }
     if (!deck.DeckTitle.empty()) {
         lines.push_back(Field(kTextDeckTitle, french) + deck.DeckTitle);

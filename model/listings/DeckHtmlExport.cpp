@@ -77,7 +77,7 @@ void WriteDetails(const TDeckList& deck, std::vector<std::string>& lines, bool f
     lines.emplace_back("  <tr>");
     AddRow(lines, label(kTextPlayerName), deck.PlayerName);
     AddRow(lines, label(kTextEvent), deck.EventName);
-    AddRow(lines, "Date", FormatShortDate(deck.EventDate, options.ShortDateFormat));
+    AddRow(lines, "Date", FormatShortDate(deck.EventDate, options.ShortDateFormat, french));
     AddRow(lines, label(kTextTeam), deck.Team);
     AddRow(lines, label(kTextDeckFormat), deck.DeckFormat);
     AddRow(lines, label(kTextPlayerID), deck.PlayerID);

@@ -79,7 +79,8 @@ void WriteText(const TDeckList& deck, std::vector<std::string>& lines, std::stri
     const std::string_view s = separator;
     auto label = [french](int n) -> const std::string& { return LanguageText(n, french); };
     AddLine(lines, label(kTextEvent), s, deck.EventName);
-    AddLine(lines, label(kTextDate), s, FormatShortDate(deck.EventDate, options.ShortDateFormat));
+    AddLine(lines, label(kTextDate), s,
+            FormatShortDate(deck.EventDate, options.ShortDateFormat, french));
     AddLine(lines, label(kTextDeckTitle), s, deck.DeckTitle);
     AddLine(lines, label(kTextPlayerName), s, deck.PlayerName);
     AddLine(lines, label(kTextPlayerID), s, deck.PlayerID);

@@ -16,23 +16,6 @@ int IndexOfName(const std::string_view (&names)[N], std::string_view name, int f
     return fallback;
 }
 
-std::string Padded(unsigned value, std::size_t width) {
-    std::string text = std::to_string(value);
-    if (text.size() < width) {
-        text.insert(0, width - text.size(), '0');
-    }
-    return text;
-}
-
-// Length of the run of `c` starting at `pos`.
-std::size_t RunLength(std::string_view text, std::size_t pos, char c) {
-    std::size_t end = pos;
-    while (end < text.size() && text[end] == c) {
-        ++end;
-    }
-    return end - pos;
-}
-
 } // namespace
 
 std::string_view ExportFormatName(TExportFormat format) {
@@ -67,39 +50,6 @@ std::string SeparatorText(TFileSeparator separator, std::string_view customSepar
         break;
     }
     return {};
-}
-
-std::string FormatShortDate(std::chrono::year_month_day date, std::string_view pattern) {
-    const unsigned day = static_cast<unsigned>(date.day());
-    const unsigned month = static_cast<unsigned>(date.month());
-    const int year = static_cast<int>(date.year());
-    const unsigned yearDigits = static_cast<unsigned>(year < 0 ? -year : year);
-
-    std::string text;
-    std::size_t pos = 0;
-    while (pos < pattern.size()) {
-        const char c = pattern[pos];
-        const std::size_t run = RunLength(pattern, pos, c);
-        if (c == 'd' || c == 'M') {
-            // Two letters give two digits; a single letter gives the number as it is.
-            const unsigned value = c == 'd' ? day : month;
-            const std::size_t used = run >= 2 ? 2 : 1;
-            text += Padded(value, used);
-            pos += used;
-        } else if (c == 'y') {
-            if (run >= 4) {
-                text += Padded(yearDigits, 4);
-                pos += 4;
-            } else {
-                text += Padded(yearDigits % 100, 2);
-                pos += run >= 2 ? 2 : 1;
-            }
-        } else {
-            text += c;
-            ++pos;
-        }
-    }
-    return text;
 }
 
 } // namespace tallowmere

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "CardText.h"
+#include "ShortDate.h"
 
 #include <chrono>
 #include <string>
@@ -62,15 +63,11 @@ inline constexpr std::string_view kDefaultHomePageAddress = "https://tallowmere.
 inline constexpr std::string_view kDefaultShortDateFormat = "dd/MM/yyyy";
 
 struct TExportOptions {
-    // The user's short date format: "dd"/"d" day, "MM"/"M" month, "yyyy"/"yy" year; every
-    // other character is copied.
+    // The user's short date pattern, in Qt's date format syntax (see FormatShortDate).
     std::string ShortDateFormat{kDefaultShortDateFormat};
     // Scheme and host of the card store, without a trailing slash.
     std::string StoreAddress{kDefaultStoreAddress};
     std::string HomePageAddress{kDefaultHomePageAddress};
 };
-
-// A date in a short date format pattern (see TExportOptions::ShortDateFormat).
-std::string FormatShortDate(std::chrono::year_month_day date, std::string_view pattern);
 
 } // namespace tallowmere

@@ -81,6 +81,22 @@ TEST_F(DeckFileCommands, ShowPrintsTheTabSeparatedListing) {
     ASSERT_EQ(french.code, 0) << french.err;
     EXPECT_EQ(french.out, ExpectedListing(deck_, true, "yyyy-MM-dd"));
     EXPECT_NE(french.out.find("\t2005-01-05\n"), std::string::npos);
+
+    // Month names in the card-title language; a character the listing cannot hold is left out.
+    const struct {
+        const char* lang;
+        const char* pattern;
+        const char* expected;
+    } names[] = {
+        {"en", "d MMM yyyy", "\t5 Jan 2005\n"},
+        {"fr", "dddd d MMMM yyyy", "\tmercredi 5 janvier 2005\n"},
+        {"fr", "d.MM.yyyy '\u0433'.", "\t5.01.2005\n"},
+    };
+    for (const auto& c : names) {
+        const auto named = Deck({"show", "--lang", c.lang, "--date-format", c.pattern, deck_});
+        ASSERT_EQ(named.code, 0) << named.err;
+        EXPECT_NE(named.out.find(c.expected), std::string::npos) << c.pattern << named.out;
+    }
 }
 
 TEST_F(DeckFileCommands, ShowWritesWindows1252WithCrLfToAFile) {

@@ -1,9 +1,12 @@
 // The Qt pieces every window shares: text conversion, the progress window, message boxes and
 // the folder chooser.
+#include "AppLanguages.h"
+#include "FileIO.h"
 #include "FolderChooser.h"
 #include "MessageBoxes.h"
 #include "ModelText.h"
 #include "ProgressWindow.h"
+#include "SaveFailure.h"
 #include "StartupUi.h"
 #include "TestSupport.h"
 #include "UiTestSupport.h"
@@ -12,6 +15,7 @@
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QLabel>
+#include <QPushButton>
 #include <QScreen>
 #include <QTimer>
 #include <QToolButton>
@@ -25,6 +29,76 @@ class FoundationTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // A failed save says so in the interface language, then the cause the user can act on,
+    // the system's own text, and what to do next.
+    void saveFailureTexts_data() {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<int>("error");
+        QTest::addColumn<QString>("expected");
+        const QString system = QStringLiteral("Cannot write /d/deck.tmd: reason");
+        QTest::newRow("disk full, fr")
+            << int(kLanguageFrench) << ENOSPC
+            << QStringLiteral("Le fichier n'a pas pu être enregistré. Le disque est plein.\n") +
+                   system +
+                   QStringLiteral("\n\nChoisissez un autre dossier ou un autre nom avec « "
+                                  "Enregistrer sous ».");
+        QTest::newRow("read-only, en")
+            << int(kLanguageEnglish) << EROFS
+            << QStringLiteral("The file could not be saved. The folder or the file is "
+                              "write-protected.\n") +
+                   system + QStringLiteral("\n\nChoose another folder or name with \"Save as\".");
+        QTest::newRow("denied, fr")
+            << int(kLanguageFrench) << EACCES
+            << QStringLiteral("Le fichier n'a pas pu être enregistré. Le dossier ou le fichier "
+                              "est protégé en écriture.\n") +
+                   system +
+                   QStringLiteral("\n\nChoisissez un autre dossier ou un autre nom avec « "
+                                  "Enregistrer sous ».");
+        QTest::newRow("other cause, en")
+            << int(kLanguageEnglish) << EIO
+            << QStringLiteral("The file could not be saved.\n") + system +
+                   QStringLiteral("\n\nChoose another folder or name with \"Save as\".");
+    }
+    void saveFailureTexts() {
+        QFETCH(int, language);
+        QFETCH(int, error);
+        QFETCH(QString, expected);
+        SetInterfaceLanguage(language);
+        const TFileWriteError failure("Cannot write /d/deck.tmd: reason", error);
+        QCOMPARE(FromModel(SaveFailureText(failure)), expected);
+        SetInterfaceLanguage(kLanguageFrench);
+    }
+
+    void settingsNotSavedTexts() {
+        const TFileWriteError failure("Cannot write /c/Tallowmere.INI: reason", ENOSPC);
+        SetInterfaceLanguage(kLanguageEnglish);
+        QCOMPARE(FromModel(SettingsNotSavedText(failure)),
+                 QStringLiteral("The settings could not be saved in the configuration file. The "
+                                "disk is full.\nCannot write /c/Tallowmere.INI: reason"));
+        SetInterfaceLanguage(kLanguageFrench);
+        QCOMPARE(FromModel(SettingsNotSavedText(TmError("reason"))),
+                 QStringLiteral("Les réglages n'ont pas pu être enregistrés dans le fichier de "
+                                "configuration.\nreason"));
+    }
+
+    // The box offers to save elsewhere; Cancel leaves it at that.
+    void saveFailureOffersSaveAs() {
+        for (const bool choose : {true, false}) {
+            QTimer::singleShot(50, [choose] {
+                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                QVERIFY(box);
+                auto* saveAs = box->findChild<QPushButton*>("saveAsButton");
+                QVERIFY(saveAs);
+                QCOMPARE(saveAs->text(), QStringLiteral("Enregistrer sous..."));
+                if (choose)
+                    saveAs->click();
+                else
+                    box->button(QMessageBox::Cancel)->click();
+            });
+            QCOMPARE(OfferSaveAs(nullptr, TFileWriteError("x", ENOSPC)), choose);
+        }
+    }
+
     void modelTextRoundTripsEveryByte() {
         std::string all;
         for (int b = 1; b < 256; ++b) {

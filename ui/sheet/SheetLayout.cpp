@@ -4,11 +4,9 @@
 #include "CardText.h"
 #include "DeckList.h"
 #include "ExportOptions.h"
+#include "LocaleDate.h"
 #include "ModelText.h"
 #include "PrintLines.h"
-
-#include <QDate>
-#include <QLocale>
 
 namespace tallowmere {
 namespace {
@@ -155,11 +153,9 @@ private:
     int row_;
 };
 
-QString EventDateText(std::chrono::year_month_day date, const QString& format) {
-    const QDate day(static_cast<int>(date.year()),
-                    static_cast<int>(static_cast<unsigned>(date.month())),
-                    static_cast<int>(static_cast<unsigned>(date.day())));
-    return QLocale().toString(day, format);
+// In the listings' date formatting, so that the names follow the card-title language.
+QString EventDateText(std::chrono::year_month_day date, const QString& format, bool french) {
+    return FromModel(FormatShortDate(date, ModelDatePattern(format), french));
 }
 
 QString CardTitle(const TCardInfoItem* card, bool french) {
@@ -205,7 +201,7 @@ void WriteHeader(std::vector<TSheetItem>& items, const TDeckList& deck,
     band.Data("RPLAEvent", 97.102, 5.556, 82.021, 4.233, FromModel(deck.EventName), kMisc10);
     band.HLine("RPLIEvent", 97.102, 9.790, 82.021, 0.265, kSheetThinPen, false);
     band.Data("RPLADate", 110.067, 11.113, 69.056, 4.233,
-              EventDateText(deck.EventDate, options.DateFormat), kMisc10);
+              EventDateText(deck.EventDate, options.DateFormat, fr), kMisc10);
     band.HLine("RPLIDate", 110.067, 15.346, 69.056, 0.265, kSheetThinPen, false);
     band.Data("RPLAPlayerName", 110.067, 16.669, 69.056, 4.233, FromModel(deck.PlayerName),
               kMisc10);

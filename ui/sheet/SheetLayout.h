@@ -75,7 +75,7 @@ struct TSheetOptions {
     bool French = true; // the card-title language: card titles, fixed labels, header picture
     bool PrintWithID = false;
     // The format of the event date, in Qt's date format syntax ("dd/MM/yyyy", "d MMM yyyy"),
-    // with the month and day names of the current locale.
+    // with the month and day names of the card-title language.
     QString DateFormat = QStringLiteral("dd/MM/yyyy");
 };
 

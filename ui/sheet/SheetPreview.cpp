@@ -3,6 +3,7 @@
 #include "AppLanguages.h"
 #include "FileDialogs.h"
 #include "MessageBoxes.h"
+#include "SaveFailure.h"
 #include "ModelText.h"
 #include "Pictures.h"
 #include "SheetTexts.h"
@@ -253,7 +254,8 @@ void TfmPrintPreview::SaveAsPdf() {
     try {
         SaveSheetPdf(sheet_, ToNativePath(*path));
     } catch (const std::exception& e) {
-        ShowErrorBox(this, e.what());
+        if (OfferSaveAs(this, e))
+            SaveAsPdf();
     }
 }
 

@@ -7,6 +7,7 @@
 #include "FileDialogs.h"
 #include "MessageBoxes.h"
 #include "ModelText.h"
+#include "SaveFailure.h"
 
 #include <QAction>
 #include <QFileInfo>
@@ -120,8 +121,7 @@ bool TDeckFileCommands::Save() {
     try {
         document_.Save(document_.FileName());
     } catch (const std::exception& e) {
-        ShowErrorBox(window_, e.what());
-        return false;
+        return OfferSaveAs(window_, e) && SaveAs();
     }
     return true;
 }
@@ -149,8 +149,7 @@ bool TDeckFileCommands::SaveAs() {
     try {
         document_.Save(path);
     } catch (const std::exception& e) {
-        ShowErrorBox(window_, e.what());
-        return false;
+        return OfferSaveAs(window_, e) && SaveAs();
     }
     lastSave_ = path;
     recent_.AddFile(path);

@@ -9,7 +9,9 @@
 #include "EditorStatusBar.h"
 #include "FilterMenus.h"
 #include "GeneralPage.h"
+#include "MessageBoxes.h"
 #include "ModelText.h"
+#include "SaveFailure.h"
 #include "ProgramVersion.h"
 #include "SortOrders.h"
 #include "ToolWindowSet.h"
@@ -236,12 +238,16 @@ void TfmMain::SwitchInterfaceLanguage(int language) {
     ClearCardDisplay();
     language_.SetInterface(language);
     config_.CardLanguage = language_.CardFrench() ? kLanguageFrench : kLanguageEnglish;
+    std::string failure;
     try {
         config_.SaveLanguages();
-    } catch (const std::exception&) {
-        // The languages are written again at close.
+    } catch (const std::exception& e) {
+        // Already in the new language; the languages are written again at close.
+        failure = SettingsNotSavedText(e);
     }
     ApplyLanguage();
+    if (!failure.empty())
+        ShowErrorBox(this, failure);
 }
 
 void TfmMain::SwitchCardLanguage(bool french) {

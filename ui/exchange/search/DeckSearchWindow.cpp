@@ -66,7 +66,7 @@ QString Text(int entry) {
 // The user's short date with the full year, as the deck listings write the event date.
 TExportOptions ListingOptions() {
     TExportOptions options;
-    options.ShortDateFormat = ToModel(FullYearShortDateFormat());
+    options.ShortDateFormat = ModelShortDateFormat();
     return options;
 }
 

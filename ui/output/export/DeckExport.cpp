@@ -7,6 +7,7 @@
 #include "DeckStatistics.h"
 #include "FileDialogs.h"
 #include "MessageBoxes.h"
+#include "SaveFailure.h"
 #include "ModelText.h"
 #include "PlainDecklist.h"
 #include "export/ExportFormatWindow.h"
@@ -92,7 +93,7 @@ std::vector<std::string> BuildExportListing(const TDeckList& deck, TExportChoice
 
 TExportOptions LocaleExportOptions() {
     TExportOptions options;
-    options.ShortDateFormat = ToModel(FullYearShortDateFormat());
+    options.ShortDateFormat = ModelShortDateFormat();
     return options;
 }
 
@@ -115,16 +116,20 @@ bool RunDeckExport(const TExportSession& session) {
         QGuiApplication::clipboard()->setText(FromModel(JoinLinesCrLf(lines)));
         return true;
     }
-    const auto path = AskFileName(session, target);
-    if (!path)
-        return false;
-    try {
-        SaveLinesToFile(
-            BuildExportListing(session.Deck, choice, session.French, session.Config, options),
-            *path);
-    } catch (const std::exception& e) {
-        ShowErrorBox(session.Parent, e.what());
-        return false;
+    const auto lines =
+        BuildExportListing(session.Deck, choice, session.French, session.Config, options);
+    auto path = AskFileName(session, target);
+    for (;;) {
+        if (!path)
+            return false;
+        try {
+            SaveLinesToFile(lines, *path);
+            break;
+        } catch (const std::exception& e) {
+            if (!OfferSaveAs(session.Parent, e))
+                return false;
+        }
+        path = AskFileName(session, target);
     }
     // The next export of this kind starts here; the folder reaches the file with the others.
     session.Config.*target.Folder = FolderOf(*path);

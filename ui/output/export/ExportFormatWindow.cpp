@@ -3,6 +3,7 @@
 #include "AppLanguages.h"
 #include "Configuration.h"
 #include "MessageBoxes.h"
+#include "SaveFailure.h"
 #include "ModelText.h"
 #include "export/OutputWindowTexts.h"
 #include "options/ModelTextValidator.h"
@@ -148,7 +149,7 @@ void TfmExportFormat::accept() {
         config_.SaveExportFileOptions();
     } catch (const std::exception& e) {
         // The choice still holds for this export and the ones after it; only the file missed it.
-        ShowErrorBox(this, e.what());
+        ShowErrorBox(this, SettingsNotSavedText(e));
     }
     QDialog::accept();
 }

@@ -6,6 +6,7 @@
 #include "FileDialogs.h"
 #include "FolderChooser.h"
 #include "MessageBoxes.h"
+#include "SaveFailure.h"
 #include "ModelText.h"
 #include "export/OutputWindowTexts.h"
 #include "options/ModelTextValidator.h"
@@ -206,7 +207,7 @@ void TCustomFormatPage::ChooseFile() {
     try {
         config_.SaveCustomFormatPath();
     } catch (const std::exception& e) {
-        ShowErrorBox(this, e.what());
+        ShowErrorBox(this, SettingsNotSavedText(e));
     }
     Load();
 }

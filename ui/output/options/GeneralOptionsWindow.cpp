@@ -3,6 +3,7 @@
 #include "AppLanguages.h"
 #include "Configuration.h"
 #include "MessageBoxes.h"
+#include "SaveFailure.h"
 #include "ModelText.h"
 #include "options/OptionsPages.h"
 
@@ -94,7 +95,7 @@ void TfmGeneralOptions::accept() {
     try {
         config_.SaveGeneralSettings();
     } catch (const std::exception& e) {
-        ShowErrorBox(this, e.what());
+        ShowErrorBox(this, SettingsNotSavedText(e));
         return;
     }
     QDialog::accept();
