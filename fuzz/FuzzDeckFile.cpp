@@ -114,7 +114,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         Check(SameCards(back.FreePeople, deck.FreePeople) && SameCards(back.Shadow, deck.Shadow));
         Check(SameCards(back.ScratchPad, deck.ScratchPad));
-        Check(back.Notes.size() == deck.Notes.size() && back.EventDate == deck.EventDate);
+        // Whatever was read is written so that it reads back exactly.
+        Check(back.Notes == deck.Notes && back.EventDate == deck.EventDate);
+        Check(back.EventName == deck.EventName && back.PlayerName == deck.PlayerName &&
+              back.DeckTitle == deck.DeckTitle && back.Team == deck.Team &&
+              back.Author == deck.Author && back.Email == deck.Email &&
+              back.WebSite == deck.WebSite && back.DeckFormat == deck.DeckFormat &&
+              back.PlayerID == deck.PlayerID);
     }
 
     const std::string name = deck.BuildFileName(std::string(bytes));

@@ -7,30 +7,72 @@
 #include "TextUtil.h"
 
 #include <algorithm>
+#include <string_view>
+#include <vector>
 
 namespace tallowmere {
 namespace {
 
 constexpr std::string_view kSection = "LastFiles";
 constexpr int kTextDeckSearch = 366;
+constexpr std::size_t kShownFolderLength = 40;
 
 std::string FileKey(std::size_t index) {
     return "File" + std::to_string(index);
 }
 
-// Only the name shows in the menu; the hint keeps the whole path. An "&" of the name is
-// doubled so that it shows as itself instead of stealing the entry's accelerator.
-std::string MenuFileName(const std::string& path) {
-    const auto slash = path.find_last_of('/');
-    const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+// Folders of deep trees would make the menu as wide as the screen: the middle of a long one
+// gives way to an ellipsis, keeping its start and the folders nearest the file, which are the
+// ones that tell two decks of the same name apart. Counted in characters of the UTF-8 path, so
+// that no character is cut in two.
+std::string ShortenedInTheMiddle(std::string_view text, std::size_t maxCharacters) {
+    std::vector<std::size_t> starts;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) {
+            starts.push_back(i);
+        }
+    }
+    if (starts.size() <= maxCharacters) {
+        return std::string(text);
+    }
+    const std::size_t head = (maxCharacters - 1) / 2;
+    const std::size_t tail = maxCharacters - 1 - head;
+    return std::string(text.substr(0, starts[head])) + "\u2026" +
+           std::string(text.substr(starts[starts.size() - tail]));
+}
+
+// An "&" is doubled so that it shows as itself instead of stealing the entry's accelerator.
+std::string MenuText(std::string_view text) {
     std::string caption;
-    for (const char c : name) {
+    for (const char c : text) {
         caption += c;
         if (c == '&') {
             caption += '&';
         }
     }
     return caption;
+}
+
+// The name, then its folder, shortened; the hint keeps the whole path.
+std::string MenuFileCaption(const std::string& path) {
+    const auto slash = path.find_last_of('/');
+    if (slash == std::string::npos) {
+        return MenuText(path);
+    }
+    const std::string_view folder =
+        slash == 0 ? std::string_view("/") : std::string_view(path).substr(0, slash);
+    return MenuText(std::string_view(path).substr(slash + 1)) + " (" +
+           MenuText(ShortenedInTheMiddle(folder, kShownFolderLength)) + ")";
+}
+
+// Two paths name the same file: byte for byte where the file system tells letter cases apart,
+// in any letter case where it does not.
+bool SamePath(const std::string& a, const std::string& b) {
+#if defined(_WIN32) || defined(__APPLE__)
+    return SameTextAscii(a, b);
+#else
+    return a == b;
+#endif
 }
 
 } // namespace
@@ -64,7 +106,7 @@ void TMRUController::SaveToIni(IniFile& ini) const {
 
 void TMRUController::AddFile(const std::string& path) {
     files_.erase(std::remove_if(files_.begin(), files_.end(),
-                                [&](const std::string& f) { return SameTextAscii(f, path); }),
+                                [&](const std::string& f) { return SamePath(f, path); }),
                  files_.end());
     files_.insert(files_.begin(), path);
     if (MaxCount >= 0 && files_.size() > static_cast<std::size_t>(MaxCount)) {
@@ -89,7 +131,7 @@ void TMRUController::RebuildMenu() {
     }
     menu_->AddItem({"-", ""}, {});
     for (std::size_t i = 0; i < files_.size(); ++i) {
-        const TMRUMenuItem item{"&" + std::to_string(i) + " - " + MenuFileName(files_[i]),
+        const TMRUMenuItem item{"&" + std::to_string(i) + " - " + MenuFileCaption(files_[i]),
                                 files_[i]};
         menu_->AddItem(item, [callback = OnOpenFile, item] {
             if (callback) {

@@ -37,10 +37,12 @@ public:
     // Replaces the whole section, so that no path of a longer former list survives.
     void SaveToIni(IniFile& ini) const;
 
-    // Puts `path` first; a listed path that differs only in letter case gives way to it.
+    // Puts `path` first; the same path listed before gives way to it. Paths that differ only in
+    // letter case are two files on a system that tells them apart, so both stay listed there.
     void AddFile(const std::string& path);
 
-    // The deck search entry, a separator when there are files, then one entry per file.
+    // The deck search entry, a separator when there are files, then one entry per file: its
+    // name and its folder, shortened in the middle when long.
     // Does nothing while no menu is bound.
     void RebuildMenu();
 

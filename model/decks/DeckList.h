@@ -122,7 +122,10 @@ public:
     // The deck file. LoadFromFile clears the deck first, names the file in FileName and throws
     // TmError with the numbered message in the interface language at the first bad value,
     // leaving the deck partly filled. A missing or unreadable file reads as one with no keys.
-    // SaveToFile writes atomically and sets FileName only on success.
+    // SaveToFile writes atomically and sets FileName only on success. Both writers throw TmError,
+    // with the message reading would give, rather than write a draw deck line that would not
+    // read back (no card, a card of another side, a quantity below 1). Text values come back
+    // exactly; a notes line too long for one value is written over several lines.
     void LoadFromFile(const std::string& fileName, const TCardInfoList& catalogue);
     // The same reading from bytes in memory; FileName stays empty.
     void LoadFromBytes(std::string_view bytes, const TCardInfoList& catalogue);

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -159,6 +160,40 @@ TEST_F(DeckFileTest, FailedSaveKeepsTheOldFileAndTheFileName) {
     EXPECT_FALSE(std::filesystem::exists(dir.Path() / "missing"));
 }
 
+// A draw deck line that reading would refuse is never written: the deck would not open again.
+// The message is the one reading would give; the old file stays as it was.
+TEST_F(DeckFileTest, ADrawDeckLineThatWouldNotReadBackIsNeverWritten) {
+    const struct {
+        const char* id; // empty: a line without a card
+        bool shadow;
+        int quantity;
+        const char* message;
+    } cases[] = {
+        {"1R1", true, 1, "Invalid Shadow card (2) !"},          // The One Ring
+        {"1U319", false, 2, "Invalid Free Peoples card (2) !"}, // a site
+        {"1R2", true, 1, "Invalid Shadow card (2) !"},          // a ring-bearer, Free Peoples
+        {"", true, 1, "Unknown Shadow card ID (2) !"},
+        {"1C180", true, 0, "Invalid Shadow cards quantity (2) !"},
+    };
+    TempDir dir;
+    const std::string path = dir.File("deck.tmd");
+    WriteBytes(path, "old content");
+    for (const auto& c : cases) {
+        TDeckList deck;
+        FillFullDeck(deck);
+        TCardInfoItem* card = *c.id ? Card(c.id) : nullptr;
+        (c.shadow ? deck.Shadow : deck.FreePeople).Add({card, c.quantity});
+        try {
+            deck.SaveToFile(path);
+            ADD_FAILURE() << c.id << " was written";
+        } catch (const TmError& e) {
+            EXPECT_EQ(std::string(e.what()), c.message) << c.id;
+        }
+        EXPECT_THROW(deck.SaveToBytes(), TmError);
+        EXPECT_EQ(ReadBytes(path), "old content");
+    }
+}
+
 // A value holding a line break would otherwise write keys and sections of its own.
 TEST_F(DeckFileTest, LineBreaksInsideValuesAreWrittenAsBlanks) {
     TDeckList deck;
@@ -206,6 +241,99 @@ TEST_F(DeckFileTest, ASavedDeckLoadsBackTheSameAndSavesTheSameBytes) {
     EXPECT_EQ(Quantities(back.ScratchPad), (std::vector<int>{0, 0}));
 
     EXPECT_EQ(back.SaveToBytes(), ReadBytes(dir.File("deck.tmd")));
+}
+
+// What the user typed comes back exactly: the reader trims blanks, takes off one pair of quotes
+// around a value and keeps 2047 bytes, so the writer has to write values it will restore.
+std::vector<std::string> TextsThatMustComeBack() {
+    std::vector<std::string> texts = {"\"Beware the Balrog\"",
+                                      "'single'",
+                                      "  indented",
+                                      "trailing  ",
+                                      "\t tab\t",
+                                      " ",
+                                      "\"",
+                                      "\"\"",
+                                      "\" padded \"",
+                                      "'mixed\"",
+                                      "in \"the\" middle",
+                                      "a=b; c [d]",
+                                      ";comment",
+                                      "[Section]",
+                                      "=",
+                                      "Caf\xE9 \x93quoted\x94 \x80",
+                                      "",
+                                      std::string(2047, 'x'),
+                                      "\"" + std::string(2045, 'y') + "\"",
+                                      " " + std::string(2046, 'z')};
+    // Generated texts: fragments the reading rules are sensitive to, in random order.
+    const std::vector<std::string> pieces = {" ", "\t",   "\"",   "'",    "=",  ";",  "[",
+                                             "]", "word", "\xE9", "\x80", "  ", "a b"};
+    std::mt19937 random(19);
+    for (int n = 0; n < 300; ++n) {
+        std::string text;
+        const int count = static_cast<int>(random() % 8);
+        for (int k = 0; k < count; ++k) {
+            text += pieces[random() % pieces.size()];
+        }
+        texts.push_back(text);
+    }
+    return texts;
+}
+
+TEST_F(DeckFileTest, TypedTextsComeBackExactly) {
+    for (const std::string& text : TextsThatMustComeBack()) {
+        TDeckList deck;
+        deck.EventName = deck.PlayerName = deck.DeckTitle = deck.Team = deck.Author = deck.Email =
+            deck.WebSite = deck.DeckFormat = deck.PlayerID = text;
+        deck.Notes = {text, "", text};
+        TDeckList back;
+        back.LoadFromBytes(deck.SaveToBytes(), Catalogue());
+        const std::vector<std::string> fields = {back.EventName, back.PlayerName, back.DeckTitle,
+                                                 back.Team,      back.Author,     back.Email,
+                                                 back.WebSite,   back.DeckFormat, back.PlayerID};
+        // Compared as a whole: a failing 2,047-byte text would fill the screen.
+        for (const std::string& field : fields) {
+            EXPECT_TRUE(field == text)
+                << "[" << text.substr(0, 40) << "] came back [" << field.substr(0, 40) << "]";
+        }
+        EXPECT_TRUE(back.Notes == deck.Notes) << "[" << text.substr(0, 40) << "]";
+    }
+}
+
+// A notes line longer than a value can be goes to the file as several lines, broken after a
+// blank where there is one: no character is lost and the next save changes nothing more.
+TEST_F(DeckFileTest, LongNotesLinesAreSplitNeverCut) {
+    std::string paragraph;
+    while (paragraph.size() < 2100) {
+        paragraph += "The Balrog waits in Moria. ";
+    }
+    const struct {
+        std::string line;
+        std::vector<std::size_t> sizes;
+    } cases[] = {
+        {std::string(2047, 'a'), {2047}},
+        {std::string(2048, 'a'), {2047, 1}},
+        {std::string(5000, 'w'), {2047, 2047, 906}},
+        {paragraph, {2045, paragraph.size() - 2045}},
+        {std::string(2100, 'a') + " end", {2047, 57}},
+    };
+    for (const auto& c : cases) {
+        TDeckList deck;
+        deck.Notes = {"before", c.line, "after"};
+        TDeckList back;
+        back.LoadFromBytes(deck.SaveToBytes(), Catalogue());
+        ASSERT_EQ(back.Notes.size(), c.sizes.size() + 2);
+        EXPECT_EQ(back.Notes.front(), "before");
+        EXPECT_EQ(back.Notes.back(), "after");
+        std::string joined;
+        for (std::size_t i = 0; i < c.sizes.size(); ++i) {
+            EXPECT_EQ(back.Notes[i + 1].size(), c.sizes[i]) << i;
+            joined += back.Notes[i + 1];
+        }
+        EXPECT_EQ(joined, c.line);
+        EXPECT_EQ(back.SaveToBytes(), deck.SaveToBytes());
+    }
 }
 
 // --- Reading --------------------------------------------------------------------------------

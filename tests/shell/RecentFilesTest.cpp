@@ -63,15 +63,15 @@ TEST_F(RecentFilesTest, FileEntriesCarryNumberNameAndPath) {
     ASSERT_EQ(menu_.items.size(), 13u);
     EXPECT_EQ(menu_.items[1].item.Caption, "-");
     EXPECT_FALSE(menu_.items[1].onClick);
-    EXPECT_EQ(menu_.items[2].item.Caption, "&0 - deck0.tmd");
+    EXPECT_EQ(menu_.items[2].item.Caption, "&0 - deck0.tmd (/decks)");
     EXPECT_EQ(menu_.items[2].item.Hint, Path(0));
-    EXPECT_EQ(menu_.items[12].item.Caption, "&10 - deck10.tmd");
+    EXPECT_EQ(menu_.items[12].item.Caption, "&10 - deck10.tmd (/decks)");
     menu_.items[12].onClick();
     EXPECT_EQ(clicks_, std::vector<std::string>{"open " + Path(10)});
 
     // An "&" in a name shows as itself rather than as a second accelerator.
     mru_.AddFile("/decks/Rock & Roll.tmd");
-    EXPECT_EQ(menu_.items[2].item.Caption, "&0 - Rock && Roll.tmd");
+    EXPECT_EQ(menu_.items[2].item.Caption, "&0 - Rock && Roll.tmd (/decks)");
     EXPECT_EQ(menu_.items[2].item.Hint, "/decks/Rock & Roll.tmd");
 }
 
@@ -85,11 +85,38 @@ TEST_F(RecentFilesTest, AddFileKeepsTheFifteenMostRecent) {
     EXPECT_EQ(menu_.items.size(), 17u);
 }
 
-TEST_F(RecentFilesTest, ReopeningAPathInOtherLettersMovesItToTheTop) {
+// Two decks of the same name are told apart by their folder, shortened in the middle (by
+// characters, never inside one) when long.
+TEST_F(RecentFilesTest, EntriesShowTheFolderShortenedInTheMiddle) {
+    const std::string deep = "/home/player/tournaments/2026/spring/regional/\xC3\xA9quipe/b";
+    const std::tuple<std::string, std::string> cases[] = {
+        {"/decks/build.tmd", "&0 - build.tmd (/decks)"},
+        {"/build.tmd", "&0 - build.tmd (/)"},
+        {"build.tmd", "&0 - build.tmd"},
+        {"/a&b/x.tmd", "&0 - x.tmd (/a&&b)"},
+        {deep + "/build.tmd",
+         "&0 - build.tmd (/home/player/tourna\u2026ng/regional/\xC3\xA9quipe/b)"},
+        {"/" + std::string(17, 'x') + "\xC3\xA9\xC3\xA9" + std::string(25, 'y') + "/d.tmd",
+         "&0 - d.tmd (/" + std::string(17, 'x') + "\xC3\xA9\u2026" + std::string(20, 'y') + ")"},
+    };
+    for (const auto& [path, caption] : cases) {
+        mru_.AddFile(path);
+        EXPECT_EQ(menu_.items[2].item.Caption, caption) << path;
+        EXPECT_EQ(menu_.items[2].item.Hint, path);
+    }
+}
+
+// Reopening a listed path moves it to the top; on a file system that tells letter cases apart
+// build.tmd and BUILD.TMD are two files, and using one leaves the other listed.
+TEST_F(RecentFilesTest, ReopeningAPathMovesItToTheTopAndLetterCaseMakesAnotherFile) {
     mru_.AddFile("/decks/Rangers.tmd");
     mru_.AddFile("/decks/orcs.tmd");
-    mru_.AddFile("/DECKS/rangers.TMD");
-    EXPECT_EQ(mru_.Files(), (std::vector<std::string>{"/DECKS/rangers.TMD", "/decks/orcs.tmd"}));
+    mru_.AddFile("/decks/Rangers.tmd");
+    EXPECT_EQ(mru_.Files(), (std::vector<std::string>{"/decks/Rangers.tmd", "/decks/orcs.tmd"}));
+    mru_.AddFile("/decks/build.tmd");
+    mru_.AddFile("/decks/BUILD.TMD");
+    EXPECT_EQ(mru_.Files(), (std::vector<std::string>{"/decks/BUILD.TMD", "/decks/build.tmd",
+                                                      "/decks/Rangers.tmd", "/decks/orcs.tmd"}));
 }
 
 TEST_F(RecentFilesTest, LoadFromIniReadsAtMostFifteenNonEmptyPaths) {
