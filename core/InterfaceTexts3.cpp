@@ -8,7 +8,7 @@ namespace tallowmere::detail {
 
 namespace {
 
-constexpr std::array<InterfaceTextSource, 65> kTexts{{
+constexpr std::array<InterfaceTextSource, 69> kTexts{{
     {400, "Fichier introuvable : ", "File not found : "},
     {401, "Supprimer", "Delete"},
     {402, "Monter", "Move up"},
@@ -89,6 +89,12 @@ constexpr std::array<InterfaceTextSource, 65> kTexts{{
     {462, "Texte anglais (VO)", "English text (VO)"},
     {463, "Texte français (VF)", "French text (VF)"},
     {464, "Liste des cartes", "Card list"},
+    {650, "Aucune carte n'a cet ID : ", "No card has this ID : "},
+    {651, "La carte que nomme son titre a été prise à la place.",
+     "The card its title names was taken instead."},
+    {652, "Cette carte ne peut pas porter l'Anneau.", "This card cannot bear the Ring."},
+    {653, "Un deck ne contient qu'un exemplaire de cette carte : un seul a été pris.",
+     "A deck holds one copy of this card : one was taken."},
 }};
 
 } // namespace
