@@ -105,6 +105,14 @@ private:
 // kind, the no-break ones included, become plain blanks.
 std::string DecodeDecklistText(std::string_view bytes, bool* utf8 = nullptr);
 
+// What a file holds, told by its content whatever its name says.
+enum class TDeckTextKind {
+    DeckFile,   // the suite's own deck file (read with TDeckList)
+    Apprentice, // an Apprentice deck (read with TTextDecklistReader like a text list)
+    TextList,
+};
+TDeckTextKind DeckTextKindOf(std::string_view bytes);
+
 // Why the line was left out, in the interface language; the cards an ambiguous title could
 // mean are named "Title, Subtitle (ID)" in the card-title language `frenchTitles`.
 std::string UnmatchedLineReason(const TDecklistUnmatchedLine& line, bool frenchTitles);

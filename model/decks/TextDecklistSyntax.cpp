@@ -116,4 +116,28 @@ TDecklistSection DecklistHeadingOf(std::string_view line, bool beforeCard) {
     return TDecklistSection::None;
 }
 
+TDeckTextKind DeckTextKindOf(std::string_view bytes) {
+    // The first lines decide: deck files open with their comment and "[General]", Apprentice
+    // decks with "//NAME:"; a text list never starts so.
+    constexpr int kLinesLookedAt = 20;
+    int looked = 0;
+    for (std::string_view line : SplitLineViews(bytes.substr(0, 4096))) {
+        line = Trim(line);
+        if (line.empty() || line.front() == ';') {
+            continue;
+        }
+        if (SameTextAscii(line, "[General]") || SameTextAscii(line, "[FreePeople]") ||
+            SameTextAscii(line, "[Shadow]")) {
+            return TDeckTextKind::DeckFile;
+        }
+        if (line.size() >= 7 && SameTextAscii(line.substr(0, 7), "//NAME:")) {
+            return TDeckTextKind::Apprentice;
+        }
+        if (++looked == kLinesLookedAt) {
+            break;
+        }
+    }
+    return TDeckTextKind::TextList;
+}
+
 } // namespace tallowmere

@@ -374,6 +374,18 @@ TEST(TextDecklist, Utf8OrWindows1252) {
         EXPECT_EQ(list.Utf8, c.utf8);
         EXPECT_EQ(Describe(list.Deck), c.deck);
     }
+    // Notepad's "Unicode", either byte order, a character beyond the first plane included.
+    for (const bool bigEndian : {false, true}) {
+        std::string bytes = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+        for (const char16_t unit : std::u16string_view(u"\U0001F600\n2 \u00C9p\u00E9e de Hobbit")) {
+            const char high = static_cast<char>(unit >> 8);
+            const char low = static_cast<char>(unit & 0xFF);
+            bytes += bigEndian ? std::string{high, low} : std::string{low, high};
+        }
+        const TTextDecklist list = Read(bytes);
+        EXPECT_EQ(Describe(list.Deck), "FP:1C299x2");
+        EXPECT_EQ(Problems(list), "1:0");
+    }
     // What is reported is Windows-1252, whatever the input was.
     const TTextDecklist list = Read("Ça n\xE2\x80\x99"
                                     "existe pas \xE2\x9C\x93");
