@@ -97,6 +97,13 @@ constexpr InterfaceTextSource kTexts[] = {
     {604, "Enregistrer sous...", "Save as..."},
     {605, "Les réglages n'ont pas pu être enregistrés dans le fichier de configuration.",
      "The settings could not be saved in the configuration file."},
+    {650, "Aucune carte n'a cet ID : ", "No card has this ID : "},
+    {651, "La carte que nomme son titre a été prise à la place.",
+     "The card its title names was taken instead."},
+    {652, "Cette carte ne peut pas porter l'Anneau.", "This card cannot bear the Ring."},
+    {653, "Un deck ne contient qu'un exemplaire de cette carte : un seul a été pris.",
+     "A deck holds one copy of this card : one was taken."},
+}};
     {750, "Logiciel libre sous licence GNU GPL, version 3 ou ultérieure",
      "Free software under the GNU GPL, version 3 or later"},
 };

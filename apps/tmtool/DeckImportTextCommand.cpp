@@ -20,11 +20,15 @@ constexpr const char* kUsage =
     "Usage: tmtool deck import-text [OPTIONS] LIST.txt -o DECK.tmd\n"
     "\n"
     "Makes a new deck file from a plain-text decklist: one card a line, a quantity\n"
-    "in front (\"3 Title\", \"3x Title\", \"3 x Title\"), titles in English or French\n"
-    "(\"Title, Subtitle\", or the title alone when one card bears it) or card IDs;\n"
-    "headings, empty lines and lines starting with # or // are skipped. Each card\n"
-    "goes where its type puts it. Lines that name no card, or a title that several\n"
-    "cards bear, are printed on standard error and left out.\n"
+    "in front or behind (\"3 Title\", \"3x Title\", \"Title x3\", \"Title (3)\"), titles\n"
+    "in English or French (\"Title, Subtitle\", or the title alone when one card\n"
+    "bears it) or card IDs, an ID beside a title choosing that printing\n"
+    "(\"Title (1R2T)\"); headings, empty lines and lines starting with # or // are\n"
+    "skipped. The forum, text and Apprentice exports read back, sites in the slots\n"
+    "they give (\"Site 6: Title\"). Each card goes where its type puts it. Lines\n"
+    "that name no card, or a title that several cards bear, are printed on\n"
+    "standard error and left out. A deck file given instead (told by its content)\n"
+    "is copied.\n"
     "\n"
     "  -o DECK.tmd           the deck file to write (replaced atomically)\n"
     "  --catalogue PATH      card catalogue (default: the one the programs read)\n"
@@ -60,7 +64,13 @@ int RunDeckImportText(ToolContext& ctx) {
         return kExitUsage;
     }
 
-    TTextDecklist list = TTextDecklistReader(*catalogue).Read(bytes);
+    // A deck file is told by its content, whatever its name: it is copied as it reads.
+    TTextDecklist list;
+    if (DeckTextKindOf(bytes) == TDeckTextKind::DeckFile) {
+        list.Deck.LoadFromBytes(bytes, *catalogue);
+    } else {
+        list = TTextDecklistReader(*catalogue).Read(bytes);
+    }
     for (const auto& line : list.Unmatched) {
         ctx.err << Cp1252ToUtf8(UnmatchedLineMessage(line, french)) << '\n';
     }

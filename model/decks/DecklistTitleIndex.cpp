@@ -1,5 +1,6 @@
 #include "DecklistTitleIndex.h"
 
+#include "CardInfo.h"
 #include "CardInfoList.h"
 #include "SearchKey.h"
 #include "TextUtil.h"
@@ -84,6 +85,9 @@ TDecklistTitleIndex::TDecklistTitleIndex(const TCardInfoList& catalogue) : catal
         const std::string identity = std::to_string(card->TitleGroup) + '\t' + fullVO;
         identityOf[card] =
             identities.emplace(identity, static_cast<int>(identities.size())).first->second;
+        if (card->CollectorInfo != card->ID) {
+            collectorNumbers_[UpperAscii(card->CollectorInfo)].push_back(card);
+        }
         add(full, fullVO, card);
         add(full, DecklistTitleKey(FullTitle(card->TitleVF, card->SubtitleVF)), card);
         if (!card->SubtitleVO.empty()) {
@@ -142,6 +146,14 @@ TCardInfoItem* TDecklistTitleIndex::FindID(std::string_view id) const {
         return card;
     }
     return catalogue_.FindByID(UpperAscii(id));
+}
+
+std::vector<TCardInfoItem*> TDecklistTitleIndex::FindPrintings(std::string_view id) const {
+    if (TCardInfoItem* card = FindID(id)) {
+        return {card};
+    }
+    const auto it = collectorNumbers_.find(UpperAscii(id));
+    return it == collectorNumbers_.end() ? std::vector<TCardInfoItem*>{} : it->second;
 }
 
 } // namespace tallowmere

@@ -40,6 +40,9 @@ public:
     // A card ID as the catalogue writes it ("1R2T"); letter case is ignored when no card has
     // the ID exactly as given.
     TCardInfoItem* FindID(std::string_view id) const;
+    // The ID, or the collector number the exports show for it ("4R1*" for 4R1T): the
+    // printings a collector number stands for, in catalogue order.
+    std::vector<TCardInfoItem*> FindPrintings(std::string_view id) const;
 
 private:
     struct Entry {
@@ -52,6 +55,7 @@ private:
     const TCardInfoList& catalogue_;
     Map fullTitles_; // "TITLE, SUBTITLE", or the title of a card without subtitle
     Map bareTitles_; // the title alone of cards with a subtitle
+    std::unordered_map<std::string, std::vector<TCardInfoItem*>> collectorNumbers_; // upper case
 };
 
 } // namespace tallowmere

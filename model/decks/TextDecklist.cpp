@@ -5,6 +5,7 @@
 #include "CardText.h"
 #include "FileIO.h"
 #include "SiteAssignment.h"
+#include "TextDecklistLine.h"
 #include "TextDecklistTexts.h"
 #include "TextUtil.h"
 
@@ -16,96 +17,64 @@
 namespace tallowmere {
 namespace {
 
-constexpr int kLongestQuantityDigits = 9;
-
-bool IsBlank(char c) {
-    return c == ' ' || c == '\t';
-}
-
-bool IsComment(std::string_view line) {
-    return line.front() == '#' || line.substr(0, 2) == "//";
-}
-
-struct QuantityLine {
-    int quantity = 1;
-    bool given = false;
-    std::string_view title;
-};
-
-// "3 Title", "3x Title", "3 x Title" (either letter case); a number without a card after it,
-// or 0, is not a quantity.
-QuantityLine SplitQuantity(std::string_view line) {
-    QuantityLine result{1, false, line};
-    std::size_t i = 0;
-    while (i < line.size() && std::isdigit(static_cast<unsigned char>(line[i]))) {
-        ++i;
-    }
-    if (i == 0 || i > kLongestQuantityDigits) {
-        return result;
-    }
-    const int quantity = ParseIntOr(line.substr(0, i), 0);
-    auto timesSignAt = [&line](std::size_t at) {
-        return at + 1 < line.size() && (line[at] == 'x' || line[at] == 'X') &&
-               IsBlank(line[at + 1]);
-    };
-    std::size_t rest = i;
-    if (timesSignAt(rest)) {
-        ++rest;
-    } else if (rest < line.size() && IsBlank(line[rest])) {
-        while (rest < line.size() && IsBlank(line[rest])) {
-            ++rest;
-        }
-        if (timesSignAt(rest)) {
-            ++rest;
-        }
-    } else {
-        return result;
-    }
-    const std::string_view title = Trim(line.substr(rest));
-    if (quantity < 1 || title.empty()) {
-        return result;
-    }
-    return {quantity, true, title};
-}
-
-// The card a piece of a line names, by title or by ID.
-std::optional<TDecklistTitleMatch> FindCard(const TDecklistTitleIndex& index,
-                                            std::string_view text) {
+// The card a title names; "Title - Subtitle" is read like "Title, Subtitle".
+std::optional<TDecklistTitleMatch> FindTitleCard(const TDecklistTitleIndex& index,
+                                                 std::string_view text) {
     if (text.empty()) {
         return std::nullopt;
     }
-    const TDecklistTitleMatch match = index.FindTitle(text);
+    TDecklistTitleMatch match = index.FindTitle(text);
+    if (!match.Card && !match.Ambiguous()) {
+        if (const auto dash = text.find(" - "); dash != std::string_view::npos) {
+            std::string comma(text);
+            comma.replace(dash, 3, ", ");
+            match = index.FindTitle(comma);
+        }
+    }
     if (match.Card || match.Ambiguous()) {
         return match;
-    }
-    if (TCardInfoItem* card = index.FindID(Trim(text))) {
-        return TDecklistTitleMatch{card, {}};
     }
     return std::nullopt;
 }
 
-// The title, then the title without the note in brackets after it ("3 Elf Helper (test
-// copy)"), then, when a number came first, the whole line: a title may begin with one.
-std::optional<TDecklistTitleMatch> FindLineCard(const TDecklistTitleIndex& index,
-                                                std::string_view line, QuantityLine& parsed) {
-    auto withoutNote = [](std::string_view text) {
-        const auto cut = text.find_first_of("([");
-        return cut == std::string_view::npos || cut == 0 ? std::string_view{}
-                                                         : Trim(text.substr(0, cut));
-    };
-    if (auto match = FindCard(index, parsed.title)) {
+// The card a line's title names, trying its readings in order: the title, the title without
+// its notes, then the whole text (a title may begin or end with a number), which drops the
+// quantity read from it. A bare ID is a title too ("1R89").
+std::optional<TDecklistTitleMatch> FindLineTitle(const TDecklistTitleIndex& index,
+                                                 TDecklistLineShape& shape) {
+    if (auto match = FindTitleCard(index, shape.Title)) {
         return match;
     }
-    if (auto match = FindCard(index, withoutNote(parsed.title))) {
+    if (auto match = FindTitleCard(index, shape.BareTitle)) {
         return match;
     }
-    if (parsed.given) {
-        if (auto match = FindCard(index, line)) {
-            parsed = {1, false, line};
-            return match;
-        }
+    if (auto match = FindTitleCard(index, shape.WholeText)) {
+        shape.Quantity = 1;
+        shape.QuantityGiven = false;
+        return match;
     }
     return std::nullopt;
+}
+
+// The printing an ID names; a collector number shared by printings goes by the title too.
+TCardInfoItem* FindPrinting(const TDecklistTitleIndex& index, const TDecklistLineShape& shape) {
+    const std::vector<TCardInfoItem*> printings = index.FindPrintings(shape.Id);
+    if (printings.size() <= 1) {
+        return printings.empty() ? nullptr : printings.front();
+    }
+    const std::string key = DecklistTitleKey(shape.Title);
+    for (TCardInfoItem* card : printings) {
+        for (const bool french : {false, true}) {
+            if (DecklistTitleKey(DisplayTitle(*card, french, true)) == key) {
+                return card;
+            }
+        }
+    }
+    return printings.front();
+}
+
+bool CanBearTheRing(const TCardInfoItem& card) {
+    return card.CardType == TCardType::RingBearer;
 }
 
 int SaturatedSum(int a, int b) {
@@ -119,7 +88,8 @@ public:
 
     // The problem that kept the card out, if any.
     std::optional<TDecklistProblem> Place(TCardInfoItem* card, int quantity,
-                                          TDecklistSection section, int& siteSlot) {
+                                          TDecklistSection section, int slot, int& siteSlot) {
+        placedAlone_ = false;
         const TCardType type = card->CardType;
         if (type == TCardType::RingBearer && section != TDecklistSection::FreePeoples &&
             section != TDecklistSection::DrawDeck) {
@@ -132,7 +102,7 @@ public:
             return problem;
         }
         if (IsSiteType(type)) {
-            return PlaceSite(card, siteSlot);
+            return PlaceSite(card, slot, siteSlot);
         }
         const bool drawDeckType = type == TCardType::RingBearer ||
                                   (type >= TCardType::Ally && type <= TCardType::Minion) ||
@@ -148,21 +118,35 @@ public:
         return TDecklistProblem::NotInDeck;
     }
 
+    // The last card placed went where a deck holds one copy: ring-bearer or The One Ring.
+    bool PlacedAlone() const { return placedAlone_; }
+
 private:
-    static std::optional<TDecklistProblem> PlaceSingle(TCardInfoItem* card, TCardInfoItem*& slot,
-                                                       TDecklistProblem taken) {
+    std::optional<TDecklistProblem> PlaceSingle(TCardInfoItem* card, TCardInfoItem*& slot,
+                                                TDecklistProblem taken) {
         if (slot && slot != card) {
             return taken;
         }
         slot = card;
+        placedAlone_ = true;
         return std::nullopt;
     }
 
-    std::optional<TDecklistProblem> PlaceSite(TCardInfoItem* card, int& siteSlot) {
+    // `slot`: the slot the line gives, which the deck it was written from held the site in,
+    // numbered or not.
+    std::optional<TDecklistProblem> PlaceSite(TCardInfoItem* card, int slot, int& siteSlot) {
         for (int n = 1; n <= kSiteSlotCount; ++n) {
             if (deck_.GetSite(n) == card) {
                 return std::nullopt; // listed twice
             }
+        }
+        if (slot > 0) {
+            if (deck_.GetSite(slot)) {
+                siteSlot = slot;
+                return TDecklistProblem::SiteSlotTaken;
+            }
+            deck_.SetSite(slot, card);
+            return std::nullopt;
         }
         const TSiteAssignment plan = PlanSiteAssignment(deck_, *card);
         switch (plan.WarningEntry) {
@@ -198,7 +182,83 @@ private:
     TDeckList& deck_;
     std::unordered_map<TCardInfoItem*, int> freePeoplesLines_;
     std::unordered_map<TCardInfoItem*, int> shadowLines_;
+    bool placedAlone_ = false;
 };
+
+// Nothing when the line's card went in as the line says, or when `ignored`.
+std::optional<TDecklistUnmatchedLine> ReadCardLine(const TDecklistTitleIndex& index,
+                                                   TDecklistLineShape& shape,
+                                                   TDecklistSection section, DeckFiller& filler,
+                                                   bool& ignored) {
+    TDecklistUnmatchedLine report;
+    TCardInfoItem* card = nullptr;
+    if (!shape.Id.empty()) {
+        card = FindPrinting(index, shape);
+        if (!card) {
+            report.Problem = TDecklistProblem::UnknownID;
+            report.ID = shape.Id;
+        }
+    }
+    if (!card) {
+        const auto match = FindLineTitle(index, shape);
+        report.Quantity = shape.Quantity;
+        const bool ringBearer = section == TDecklistSection::RingBearer;
+        if (match && match->Ambiguous() && ringBearer) {
+            // "Ring-bearer: Bilbo": the one printing that can bear it.
+            TCardInfoItem* bearer = nullptr;
+            int bearers = 0;
+            for (TCardInfoItem* candidate : match->Candidates) {
+                if (CanBearTheRing(*candidate)) {
+                    bearer = candidate;
+                    ++bearers;
+                }
+            }
+            card = bearers == 1 ? bearer : nullptr;
+        }
+        if (!card && match && match->Ambiguous()) {
+            if (report.Problem != TDecklistProblem::UnknownID) {
+                report.Problem = TDecklistProblem::Ambiguous;
+            }
+            report.Candidates.assign(match->Candidates.begin(), match->Candidates.end());
+            return report;
+        }
+        if (!card && match) {
+            card = match->Card;
+        }
+        if (!card) {
+            // Deck details of the exports are no cards: said nothing of, but never taken.
+            if (report.Problem != TDecklistProblem::UnknownID && shape.Id.empty() &&
+                shape.Slot == 0 &&
+                IsDecklistDetailLine(shape.WholeText.empty() ? shape.Title : shape.WholeText)) {
+                ignored = true;
+                return std::nullopt;
+            }
+            return report;
+        }
+    }
+    report.Card = card;
+    report.Quantity = shape.Quantity;
+    if (shape.Section == TDecklistSection::RingBearer && !CanBearTheRing(*card) &&
+        card->CardType != TCardType::OneRing) {
+        report.Problem = TDecklistProblem::NotARingBearer;
+        return report;
+    }
+    if (const auto problem =
+            filler.Place(card, shape.Quantity, section, shape.Slot, report.SiteSlot)) {
+        report.Problem = *problem;
+        return report;
+    }
+    if (report.Problem == TDecklistProblem::UnknownID) {
+        report.Taken = true;
+        return report;
+    }
+    if (shape.Quantity > 1 && filler.PlacedAlone()) {
+        report.Problem = TDecklistProblem::OneCopyOnly;
+        report.Taken = true;
+        return report;
+    }
+    return std::nullopt;
+}
 
 } // namespace
 
@@ -220,47 +280,27 @@ TTextDecklist TTextDecklistReader::Read(std::string_view bytes) const {
         if (end == std::string::npos) {
             end = text.size();
         }
-        std::string_view line = Trim(std::string_view(text).substr(start, end - start));
+        const std::string_view line = Trim(std::string_view(text).substr(start, end - start));
         start = end + (text.compare(end, 2, "\r\n") == 0 ? 2 : 1);
         ++result.LineCount;
-        if (line.empty() || IsComment(line)) {
+        TDecklistLineShape shape = ParseDecklistLine(line, section);
+        if (shape.Section != TDecklistSection::None) {
+            section = shape.Section;
+        }
+        if (shape.Kind != TDecklistLineKind::Card) {
             continue;
         }
-        if (const TDecklistSection heading = DecklistHeadingOf(line);
-            heading != TDecklistSection::None) {
-            section = heading;
-            continue;
-        }
-        std::string_view cardText = line;
-        if (const auto colon = line.find(':'); colon != std::string_view::npos) {
-            if (const TDecklistSection heading = DecklistHeadingOf(line.substr(0, colon));
-                heading != TDecklistSection::None) {
-                section = heading;
-                cardText = Trim(line.substr(colon + 1));
+        bool ignored = false;
+        if (auto report = ReadCardLine(index_, shape, section, filler, ignored)) {
+            report->LineNumber = result.LineCount;
+            report->Text = std::string(line);
+            if (report->Taken) {
+                ++result.CardLineCount;
             }
-        }
-
-        TDecklistUnmatchedLine report;
-        report.LineNumber = result.LineCount;
-        QuantityLine parsed = SplitQuantity(cardText);
-        const auto match = FindLineCard(index_, cardText, parsed);
-        std::optional<TDecklistProblem> problem;
-        if (!match) {
-            problem = TDecklistProblem::NoCard;
-        } else if (match->Ambiguous()) {
-            problem = TDecklistProblem::Ambiguous;
-            report.Candidates.assign(match->Candidates.begin(), match->Candidates.end());
-        } else {
-            report.Card = match->Card;
-            problem = filler.Place(match->Card, parsed.quantity, section, report.SiteSlot);
-        }
-        if (!problem) {
+            result.Unmatched.push_back(std::move(*report));
+        } else if (!ignored) {
             ++result.CardLineCount;
-            continue;
         }
-        report.Problem = *problem;
-        report.Text = std::string(line);
-        result.Unmatched.push_back(std::move(report));
     }
     return result;
 }
@@ -294,6 +334,13 @@ std::string UnmatchedLineReason(const TDecklistUnmatchedLine& line, bool frenchT
         return GUIText(kTextSitesCannotMix);
     case TDecklistProblem::SiteAlreadyChosen:
         return GUIText(kTextSiteAlreadyChosen);
+    case TDecklistProblem::UnknownID:
+        return GUIText(kTextDecklistUnknownID) + line.ID +
+               (line.Taken ? ". " + GUIText(kTextDecklistTakenByTitle) : std::string());
+    case TDecklistProblem::NotARingBearer:
+        return GUIText(kTextDecklistNotARingBearer);
+    case TDecklistProblem::OneCopyOnly:
+        return GUIText(kTextDecklistOneCopyOnly);
     }
     return {};
 }

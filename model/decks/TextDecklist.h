@@ -1,6 +1,7 @@
 // Plain-text decklists, as people paste them from forums and mails: one card a line, a quantity
-// in front ("3 Title", "3x Title", "3 x Title"), headings between the parts. The reader turns
-// one into a deck and says which lines it could not take and why.
+// in front or behind ("3 Title", "3x Title", "Title x3", "Title (3)"), maybe the printing's ID,
+// headings between the parts; the suite's own exports read back too. The reader turns one into
+// a deck and says which lines it could not take and why.
 #pragma once
 
 #include "DeckList.h"
@@ -35,8 +36,10 @@ std::string_view DecklistHeading(TDecklistSection section, bool french);
 
 // The section a line names when it is a heading in either language: letter case, accents,
 // blanks and hyphens ignored, an optional ":" and a count in parentheses after it
-// ("Free Peoples (30):"). None otherwise.
-TDecklistSection DecklistHeadingOf(std::string_view line);
+// ("Free Peoples (30):"). None otherwise. `beforeCard`: the text heads a card on the same line
+// ("The One Ring : ...", a field of the tab-separated export), where the exports' labels of the
+// ring count too.
+TDecklistSection DecklistHeadingOf(std::string_view line, bool beforeCard = false);
 
 // Why a line was left out.
 enum class TDecklistProblem {
@@ -49,6 +52,10 @@ enum class TDecklistProblem {
     SiteSlotsFull,     // an unnumbered site when the nine slots are taken
     SitesMixed,        // numbered and unnumbered sites together
     SiteAlreadyChosen, // an unnumbered site of a title already taken
+    UnknownID,         // no card has the ID named on the line (ID); Taken when its title
+                       // alone named one card, which went in instead
+    NotARingBearer,    // "Ring-bearer: Title" names a card that cannot bear the Ring
+    OneCopyOnly,       // a quantity above 1 for the ring-bearer or The One Ring (Taken)
 };
 
 struct TDecklistUnmatchedLine {
@@ -58,16 +65,20 @@ struct TDecklistUnmatchedLine {
     TCardInfoItem* Card = nullptr;          // the card the line named, when it named one
     std::vector<TCardInfoItem*> Candidates; // Ambiguous: the first printing of each card
     int SiteSlot = 0;                       // SiteSlotTaken: the slot
+    int Quantity = 1;                       // as the line gives it
+    std::string ID;                         // UnknownID: the ID as written
+    // The card went into the deck all the same: the line is reported for what was changed.
+    bool Taken = false;
 };
 
 struct TTextDecklist {
     // What matched, placed as the deck editor holds it: the window that imports it shows and
     // merges its parts as it does those of a deck file. Its general fields stay empty.
     TDeckList Deck;
-    std::vector<TDecklistUnmatchedLine> Unmatched; // in line order
+    std::vector<TDecklistUnmatchedLine> Unmatched; // in line order, at most one a line
     int LineCount = 0;                             // lines read
-    int CardLineCount = 0;                         // lines that put a card in the deck
-    bool Utf8 = false;                             // the bytes were read as UTF-8
+    int CardLineCount = 0; // lines that put a card in the deck (Taken ones too)
+    bool Utf8 = false;     // the bytes were read as UTF-8
 };
 
 // The reader of one catalogue. Building it indexes every title once; reading is then linear in
@@ -87,10 +98,20 @@ private:
     TDecklistTitleIndex index_;
 };
 
-// Windows-1252 text of a list's bytes. A UTF-8 byte order mark is dropped; bytes that are then
-// valid UTF-8 and either not all ASCII or marked so are read as UTF-8 (characters the code page
-// lacks become "?"); anything else is taken as Windows-1252 already. `utf8` tells which.
+// Windows-1252 text of a list's bytes. UTF-16 with its byte order mark is read as such; a UTF-8
+// byte order mark is dropped; bytes that are then valid UTF-8 and either not all ASCII or marked
+// so are read as UTF-8, decomposed accents composed (characters the code page lacks become
+// "?"); anything else is taken as Windows-1252 already. `utf8` tells which. Spaces of every
+// kind, the no-break ones included, become plain blanks.
 std::string DecodeDecklistText(std::string_view bytes, bool* utf8 = nullptr);
+
+// What a file holds, told by its content whatever its name says.
+enum class TDeckTextKind {
+    DeckFile,   // the suite's own deck file (read with TDeckList)
+    Apprentice, // an Apprentice deck (read with TTextDecklistReader like a text list)
+    TextList,
+};
+TDeckTextKind DeckTextKindOf(std::string_view bytes);
 
 // Why the line was left out, in the interface language; the cards an ambiguous title could
 // mean are named "Title, Subtitle (ID)" in the card-title language `frenchTitles`.

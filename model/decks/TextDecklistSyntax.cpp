@@ -1,5 +1,4 @@
-// The parts of a text decklist that know no cards: its encoding and its headings.
-#include "Codec.h"
+// The headings of a text decklist, which know no cards.
 #include "DecklistTitleIndex.h"
 #include "TextDecklist.h"
 #include "TextUtil.h"
@@ -17,7 +16,7 @@ struct Heading {
     std::string_view french; // UTF-8 source text; these are all ASCII
 };
 
-constexpr std::array<Heading, 7> kHeadings{{
+constexpr std::array<Heading, 9> kHeadings{{
     {TDecklistSection::RingBearer, "Ring-bearer", "Porteur de l'Anneau"},
     {TDecklistSection::OneRing, "Ring", "Anneau"},
     {TDecklistSection::AdventureDeck, "Adventure deck", "Paquet d'aventure"},
@@ -25,6 +24,14 @@ constexpr std::array<Heading, 7> kHeadings{{
     {TDecklistSection::FreePeoples, "Free Peoples", "Peuples Libres"},
     {TDecklistSection::Shadow, "Shadow", "Ombre"},
     {TDecklistSection::DrawDeck, "Draw deck", "Pioche"},
+    // As the suite's own exports title the draw decks.
+    {TDecklistSection::FreePeoples, "Free Peoples Draw Deck", "Pioche Peuples Libres"},
+    {TDecklistSection::Shadow, "Shadow Draw Deck", "Pioche de l'Ombre"},
+}};
+
+// Labels that head a card on its own line only: alone, "The One Ring" is the card's title.
+constexpr std::array<Heading, 1> kCardLabels{{
+    {TDecklistSection::OneRing, "The One Ring", "L'Anneau Unique"},
 }};
 
 // The longest heading with a count and a colon is far shorter: longer lines are cards.
@@ -67,52 +74,6 @@ std::string_view DropTrailingCount(std::string_view text) {
     return Trim(text.substr(0, open));
 }
 
-bool IsContinuation(unsigned char c) {
-    return (c & 0xC0) == 0x80;
-}
-
-// Strict UTF-8: no overlong forms, no surrogates, nothing past U+10FFFF.
-bool IsValidUtf8(std::string_view text, bool& nonAscii) {
-    nonAscii = false;
-    const auto* p = reinterpret_cast<const unsigned char*>(text.data());
-    const std::size_t n = text.size();
-    std::size_t i = 0;
-    while (i < n) {
-        const unsigned char c = p[i];
-        if (c < 0x80) {
-            ++i;
-            continue;
-        }
-        nonAscii = true;
-        std::size_t length = 0;
-        unsigned char low = 0x80;
-        unsigned char high = 0xBF;
-        if (c >= 0xC2 && c <= 0xDF) {
-            length = 2;
-        } else if (c >= 0xE0 && c <= 0xEF) {
-            length = 3;
-            low = c == 0xE0 ? 0xA0 : 0x80;
-            high = c == 0xED ? 0x9F : 0xBF;
-        } else if (c >= 0xF0 && c <= 0xF4) {
-            length = 4;
-            low = c == 0xF0 ? 0x90 : 0x80;
-            high = c == 0xF4 ? 0x8F : 0xBF;
-        } else {
-            return false;
-        }
-        if (i + length > n || p[i + 1] < low || p[i + 1] > high) {
-            return false;
-        }
-        for (std::size_t k = 2; k < length; ++k) {
-            if (!IsContinuation(p[i + k])) {
-                return false;
-            }
-        }
-        i += length;
-    }
-    return true;
-}
-
 } // namespace
 
 std::string_view DecklistHeading(TDecklistSection section, bool french) {
@@ -124,7 +85,7 @@ std::string_view DecklistHeading(TDecklistSection section, bool french) {
     return {};
 }
 
-TDecklistSection DecklistHeadingOf(std::string_view line) {
+TDecklistSection DecklistHeadingOf(std::string_view line, bool beforeCard) {
     if (line.size() > kLongestHeadingLine) {
         return TDecklistSection::None;
     }
@@ -145,21 +106,38 @@ TDecklistSection DecklistHeadingOf(std::string_view line) {
             return kHeadings[i].section;
         }
     }
+    if (beforeCard) {
+        for (const auto& label : kCardLabels) {
+            if (key == HeadingKey(label.english) || key == HeadingKey(label.french)) {
+                return label.section;
+            }
+        }
+    }
     return TDecklistSection::None;
 }
 
-std::string DecodeDecklistText(std::string_view bytes, bool* utf8) {
-    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-    const bool marked = bytes.substr(0, kByteOrderMark.size()) == kByteOrderMark;
-    if (marked) {
-        bytes.remove_prefix(kByteOrderMark.size());
+TDeckTextKind DeckTextKindOf(std::string_view bytes) {
+    // The first lines decide: deck files open with their comment and "[General]", Apprentice
+    // decks with "//NAME:"; a text list never starts so.
+    constexpr int kLinesLookedAt = 20;
+    int looked = 0;
+    for (std::string_view line : SplitLineViews(bytes.substr(0, 4096))) {
+        line = Trim(line);
+        if (line.empty() || line.front() == ';') {
+            continue;
+        }
+        if (SameTextAscii(line, "[General]") || SameTextAscii(line, "[FreePeople]") ||
+            SameTextAscii(line, "[Shadow]")) {
+            return TDeckTextKind::DeckFile;
+        }
+        if (line.size() >= 7 && SameTextAscii(line.substr(0, 7), "//NAME:")) {
+            return TDeckTextKind::Apprentice;
+        }
+        if (++looked == kLinesLookedAt) {
+            break;
+        }
     }
-    bool nonAscii = false;
-    const bool isUtf8 = IsValidUtf8(bytes, nonAscii) && (nonAscii || marked);
-    if (utf8) {
-        *utf8 = isUtf8;
-    }
-    return isUtf8 ? Utf8ToCp1252(bytes) : std::string(bytes);
+    return TDeckTextKind::TextList;
 }
 
 } // namespace tallowmere

@@ -14,5 +14,9 @@ inline constexpr int kTextDecklistSiteSlotTaken = 437; // "%d": the slot
 inline constexpr int kTextDecklistSiteSlotsFull = 438;
 inline constexpr int kTextDecklistUnmatchedCount = 439; // "%d": lines left out
 inline constexpr int kTextDeckSearchUnreadable = 440;   // "%d": deck files skipped
+inline constexpr int kTextDecklistUnknownID = 650;      // followed by the ID
+inline constexpr int kTextDecklistTakenByTitle = 651;
+inline constexpr int kTextDecklistNotARingBearer = 652;
+inline constexpr int kTextDecklistOneCopyOnly = 653;
 
 } // namespace tallowmere

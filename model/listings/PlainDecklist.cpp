@@ -27,8 +27,10 @@ public:
         lines_.push_back(std::move(heading));
     }
 
-    void Card(const TCardInfoItem& card, int quantity) {
-        std::string line = std::to_string(quantity) + ' ';
+    // `slot`: written as "Site 6: Title" rather than with a quantity.
+    void Card(const TCardInfoItem& card, int quantity, int slot = 0) {
+        std::string line = slot > 0 ? "Site " + std::to_string(slot) + (french_ ? " : " : ": ")
+                                    : std::to_string(quantity) + ' ';
         const std::string title = DisplayTitle(card, french_, false);
         if (!title.empty() && index_.FindTitle(title).Card == &card) {
             line += title;
@@ -59,6 +61,32 @@ private:
     const TDecklistTitleIndex& index_;
 };
 
+// Whether the sites must say their slots: reading the list back puts a numbered site in the slot
+// of its number and an unnumbered one in the first slot left empty, and refuses to mix both, so
+// a deck that mixes them or leaves gaps before an unnumbered site would come back otherwise.
+bool SitesNeedTheirSlots(const TDeckList& deck) {
+    bool numbered = false;
+    bool unnumbered = false;
+    bool gap = false;
+    for (int n = 1; n <= kSiteSlotCount; ++n) {
+        const TCardInfoItem* site = deck.GetSite(n);
+        if (!site) {
+            gap = true;
+        } else if (site->SiteNumber != 0) {
+            numbered = true;
+            if (site->SiteNumber != n) {
+                return true;
+            }
+        } else {
+            unnumbered = true;
+            if (gap) {
+                return true;
+            }
+        }
+    }
+    return numbered && unnumbered;
+}
+
 } // namespace
 
 void WritePlainDecklist(const TDeckList& deck, std::vector<std::string>& lines, bool french,
@@ -74,13 +102,14 @@ void WritePlainDecklist(const TDeckList& deck, std::vector<std::string>& lines, 
         writer.Card(*deck.OneRing(), 1);
     }
     bool sitesHeading = false;
+    const bool slots = SitesNeedTheirSlots(deck);
     for (int n = 1; n <= kSiteSlotCount; ++n) {
         if (const TCardInfoItem* site = deck.GetSite(n)) {
             if (!sitesHeading) {
                 writer.Heading(TDecklistSection::Sites);
                 sitesHeading = true;
             }
-            writer.Card(*site, 1);
+            writer.Card(*site, 1, slots ? n : 0);
         }
     }
     writer.DrawDeck(TDecklistSection::FreePeoples, deck.FreePeople);

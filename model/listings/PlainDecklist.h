@@ -17,7 +17,9 @@ class TDeckList;
 // apart by an empty line and empty parts left out. Titles are in the card-title language
 // `french`, without the uniqueness bullet; a card its title would not name when read back (a
 // later printing, a title that several cards bear) is written by its ID, with its title after
-// it as a note: "2 15RF1 (Aragorn, Ranger of the North)". Lines are Windows-1252.
+// it as a note: "2 15RF1 (Aragorn, Ranger of the North)". A site that reading the list back
+// would put in another slot (the deck mixes numbered and unnumbered sites, or leaves gaps)
+// says its slot: "Site 6: Caras Galadhon". Lines are Windows-1252.
 void WritePlainDecklist(const TDeckList& deck, std::vector<std::string>& lines, bool french,
                         const TDecklistTitleIndex& index);
 // The same with an index built for the call.

@@ -49,11 +49,12 @@ std::string Describe(const TDeckList& deck) {
     return out;
 }
 
+// "line:problem" as numbers, "+" after a line whose card went in all the same.
 std::string Problems(const TTextDecklist& list) {
     std::string out;
     for (const auto& line : list.Unmatched) {
         out += (out.empty() ? "" : " ") + std::to_string(line.LineNumber) + ":" +
-               std::to_string(static_cast<int>(line.Problem));
+               std::to_string(static_cast<int>(line.Problem)) + (line.Taken ? "+" : "");
     }
     return out;
 }
@@ -117,6 +118,83 @@ TEST(TextDecklist, OneCardLineInEveryForm) {
         EXPECT_EQ(Problems(list), "");
         EXPECT_EQ(Describe(list.Deck), c.deck);
         EXPECT_EQ(list.CardLineCount, 1);
+    }
+}
+
+// Lines as players write them and as the suite's exports write them; UTF-8 like a paste.
+TEST(TextDecklist, EveryShapeOfALineAsAPlayerMeansIt) {
+    const struct {
+        const char* text;
+        const char* deck;
+        const char* problems;
+    } cases[] = {
+        // A quantity wherever it stands.
+        {"Goblin Runner x4", "SH:1C178x4", ""},
+        {"Goblin Runner (4)", "SH:1C178x4", ""},
+        {"Goblin Runner (x4)", "SH:1C178x4", ""},
+        {"Goblin Runner 4x", "SH:1C178x4", ""},
+        {"Goblin Runner x 4", "SH:1C178x4", ""},
+        {"Orc Soldier [x3]", "SH:1C271x3", ""},
+        {"4x Goblin Runner", "SH:1C178x4", ""},
+        {"4 x Goblin Runner", "SH:1C178x4", ""},
+        {"x4 Goblin Runner", "SH:1C178x4", ""},
+        {"Coureur Gobelin X4", "SH:1C178x4", ""},
+        {"Soldat Orque (3)", "SH:1C271x3", ""},
+        {"Goblin Runner x0", "", "1:0"},
+        // A printing named by its ID, in brackets or in front.
+        {"1 The One Ring, Isildur's Bane (1R2T)", "OR:1R2T", ""},
+        {"2 Gandalf, The Grey Wizard (0P9)", "FP:0P9x2", ""},
+        {"2 Gandalf, Le Magicien Gris (0p9)", "FP:0P9x2", ""},
+        {"[15RF1] Aragorn", "FP:15RF1x1", ""},
+        {"15RF1 Aragorn, Rôdeur du Nord x2", "FP:15RF1x2", ""},
+        // An ID no card has: the title alone decides when it names one card.
+        {"2 Gandalf, The Grey Wizard (9X99)", "FP:1R364x2", "1:9+"},
+        {"Frodo (9X99)", "", "1:9"},
+        // The suite's exports, in forum markup or tab-separated fields.
+        {"2x [card]1R364[/card] \xE2\x80\xA2 Gandalf, The Grey Wizard", "FP:1R364x2", ""},
+        {"1x [color=orange][card]1R2T[/card] The One Ring, Isildur's Bane[/color]", "OR:1R2T", ""},
+        {"[b]Porteur de l'Anneau[/b] :[card]1R290[/card] \xE2\x80\xA2 Frodon, Fils de Drogo",
+         "RB:1R290", ""},
+        {"[b]The One Ring[/b] :[card]1R2T[/card] The One Ring, Isildur's Bane", "OR:1R2T", ""},
+        {"3x\t1C7\tGarde Nain", "FP:1C7x3", ""},
+        {"L'Anneau Unique\t1R2*\t\xE2\x80\xA2 L'Anneau Unique, Le Fl\xC3\xA9"
+         "au d'Isildur",
+         "OR:1R2T", ""},
+        {"Adventure Deck\n1 - [card]1U319[/card] Bag End\n2 - \n4 - Rivendell Terrace",
+         "S1:1U319 S4:1U337", ""},
+        {"Paquet d'aventure\n1\t1U319\tCul-de-Sac\n2\t\n3\t1U337\tTerrasse de Fondcombe",
+         "S1:1U319 S3:1U337", ""},
+        {"[b]Event[/b] :Spring\nDate\t05/01/2007\n[b]Free Peoples Total[/b] 7\n"
+         "Total de l'Ombre\t5",
+         "", ""},
+        // "Title - Subtitle" as "Title, Subtitle".
+        {"2 Gimli - Son of Gloin", "FP:1R13x2", ""},
+        {"Aragorn - Rodeur du Nord", "FP:1R89x1", ""},
+        // Text from the web: no-break spaces, decomposed accents.
+        {"2\xC2\xA0"
+         "Dwarf Guard",
+         "FP:1C7x2", ""},
+        {"Peuples Libres\xE2\x80\xAF: 3\xC2\xA0Garde Nain", "FP:1C7x3", ""},
+        {"2 E\xCC\x81pe\xCC\x81"
+         "e de Hobbit",
+         "FP:1C299x2", ""},
+        // Ring headings.
+        {"Ring-bearer: Sam, Son of Hamfast", "", "1:10"},
+        {"Ring-bearer: Bilbo", "RB:19P5", ""},
+        {"Porteur de l'Anneau : Bilbon", "RB:19P5", ""},
+        {"Bilbo", "", "1:1"},
+        {"Ring-bearer: 2 Frodo, Son of Drogo", "RB:1R290", "1:11+"},
+        {"Ring\nThe One Ring, The Ruling Ring x2", "OR:1R1", "2:11+"},
+        // Sites in the slot the line gives.
+        {"Site 6: Caras Galadhon\nSite 2 : Bag End", "S2:1U319 S6:11U232", ""},
+        {"Site 6: Caras Galadhon\nSite 6: Mount Doom", "S6:11U232", "2:5"},
+        {"Sites\n6 - Caras Galadhon", "S6:11U232", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const TTextDecklist list = Read(c.text);
+        EXPECT_EQ(Describe(list.Deck), c.deck);
+        EXPECT_EQ(Problems(list), c.problems);
     }
 }
 
@@ -296,8 +374,21 @@ TEST(TextDecklist, Utf8OrWindows1252) {
         EXPECT_EQ(list.Utf8, c.utf8);
         EXPECT_EQ(Describe(list.Deck), c.deck);
     }
+    // Notepad's "Unicode", either byte order, a character beyond the first plane included.
+    for (const bool bigEndian : {false, true}) {
+        std::string bytes = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+        for (const char16_t unit : std::u16string_view(u"\U0001F600\n2 \u00C9p\u00E9e de Hobbit")) {
+            const char high = static_cast<char>(unit >> 8);
+            const char low = static_cast<char>(unit & 0xFF);
+            bytes += bigEndian ? std::string{high, low} : std::string{low, high};
+        }
+        const TTextDecklist list = Read(bytes);
+        EXPECT_EQ(Describe(list.Deck), "FP:1C299x2");
+        EXPECT_EQ(Problems(list), "1:0");
+    }
     // What is reported is Windows-1252, whatever the input was.
-    const TTextDecklist list = Read("Ça n\xE2\x80\x99" "existe pas \xE2\x9C\x93");
+    const TTextDecklist list = Read("Ça n\xE2\x80\x99"
+                                    "existe pas \xE2\x9C\x93");
     ASSERT_EQ(list.Unmatched.size(), 1u);
     EXPECT_EQ(list.Unmatched[0].Text, "\xC7"
                                       "a n\x92"

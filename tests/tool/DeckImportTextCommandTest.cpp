@@ -91,6 +91,31 @@ TEST_F(DeckImportTextCommand, LinesLeftOutAreNamedAndTheRestIsWritten) {
     EXPECT_NE(french.err.find("Lignes non reconnues : 2\n"), std::string::npos);
 }
 
+// The content decides, whatever the name's extension says.
+TEST_F(DeckImportTextCommand, AFileIsReadAsWhatItHoldsNotAsItsNameSays) {
+    const std::string sample = test::SamplePath("decks/fellowship-sample.tmd");
+    const struct {
+        std::string bytes;
+        const char* name;
+    } cases[] = {
+        {ReadWholeFile(sample), "deck.txt"},
+        {ReadWholeFile(test::TestDataPath("textlists/fellowship.txt")), "list.tmd"},
+        {"//NAME: Fellowship\r\n// Free Peoples Draw Deck\r\n        2 Dwarf Guard\r\n",
+         "apprentice.tmd"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = dir_.File(c.name);
+        WriteBytes(path, c.bytes);
+        const auto run = Import(path);
+        EXPECT_EQ(run.code, 0) << run.err;
+        EXPECT_EQ(run.err, "");
+    }
+    WriteBytes(dir_.File("deck.txt"), ReadWholeFile(sample));
+    Import(dir_.File("deck.txt"));
+    EXPECT_EQ(Cards(deck_), Cards(sample));
+}
+
 TEST_F(DeckImportTextCommand, NothingIsWrittenWhenTheListOrTheCatalogueCannotBeRead) {
     WriteBytes(deck_, "old");
     const auto missingList = Import(dir_.File("missing.txt"));

@@ -5,6 +5,7 @@
 #include "DeckList.h"
 #include "ExchangeTexts.h"
 #include "FileDialogs.h"
+#include "FileIO.h"
 #include "MainWindow.h"
 #include "MessageBoxes.h"
 #include "ModelText.h"
@@ -12,7 +13,6 @@
 #include "import/ImportDeckWindow.h"
 
 #include <QClipboard>
-#include <QFileInfo>
 #include <QGuiApplication>
 
 namespace tallowmere {
@@ -22,10 +22,6 @@ namespace {
 constexpr int kTextDeckFilesFilter = 306;
 constexpr int kTextImportDialogTitle = 307;
 constexpr int kTextIncorrectFile = 308;
-
-bool IsCardListFile(const QString& path) {
-    return QFileInfo(path).suffix().compare(QLatin1String("txt"), Qt::CaseInsensitive) == 0;
-}
 
 void ShowImportWindow(TfmMain& window, const TDeckList& source,
                       const std::vector<TDecklistUnmatchedLine>& unmatched) {
@@ -67,27 +63,25 @@ void ImportFromFile(TfmMain& window, std::string& lastFile) {
         return;
     lastFile = ToNativePath(*chosen);
     const TCardInfoList& catalogue = window.Context().Catalogue;
-    if (IsCardListFile(*chosen)) {
-        TTextDecklist list;
-        try {
-            list = TTextDecklistReader(catalogue).ReadFile(lastFile);
-        } catch (const std::exception& e) {
-            ShowErrorBox(&window, GUIText(kTextIncorrectFile) + e.what());
-            return;
-        }
-        ShowImportWindow(window, list.Deck, list.Unmatched);
-        return;
-    }
+    // The content tells a deck file from a list, whatever the name says.
+    std::string bytes;
     TDeckList source;
+    bool deckFile = false;
     try {
         RequireDeckFile(lastFile);
-        source.LoadFromFile(lastFile, catalogue);
+        bytes = ReadWholeFile(lastFile);
+        deckFile = DeckTextKindOf(bytes) == TDeckTextKind::DeckFile;
+        if (deckFile)
+            source.LoadFromBytes(bytes, catalogue);
     } catch (const std::exception& e) {
         // The edited deck is not touched: the file went into a deck of its own.
         ShowErrorBox(&window, GUIText(kTextIncorrectFile) + e.what());
         return;
     }
-    ShowImportWindow(window, source, {});
+    if (deckFile)
+        ShowImportWindow(window, source, {});
+    else
+        ImportCardList(window, bytes);
 }
 
 void ImportFromClipboard(TfmMain& window) {

@@ -1,0 +1,401 @@
+#include "TextDecklistLine.h"
+
+#include "AppLanguages.h"
+#include "DecklistTitleIndex.h"
+#include "TextUtil.h"
+
+#include <array>
+#include <cctype>
+#include <optional>
+
+namespace tallowmere {
+namespace {
+
+constexpr std::size_t kLongestQuantityDigits = 9;
+constexpr std::size_t kLongestCardID = 12;
+
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+
+bool IsDigit(char c) {
+    return std::isdigit(static_cast<unsigned char>(c)) != 0;
+}
+
+bool IsTimesSign(char c) {
+    return c == 'x' || c == 'X';
+}
+
+bool AllDigits(std::string_view text) {
+    if (text.empty() || text.size() > kLongestQuantityDigits) {
+        return false;
+    }
+    for (char c : text) {
+        if (!IsDigit(c)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// "4", "x4", "4x" (either letter case, a blank allowed beside the x); a bare number only when
+// `bare`. 0 is no quantity.
+std::optional<int> QuantityOf(std::string_view text, bool bare) {
+    text = Trim(text);
+    bool times = false;
+    if (!text.empty() && IsTimesSign(text.front())) {
+        text = Trim(text.substr(1));
+        times = true;
+    } else if (!text.empty() && IsTimesSign(text.back())) {
+        text = Trim(text.substr(0, text.size() - 1));
+        times = true;
+    }
+    if ((!times && !bare) || !AllDigits(text)) {
+        return std::nullopt;
+    }
+    const int quantity = ParseIntOr(text, 0);
+    return quantity > 0 ? std::optional<int>(quantity) : std::nullopt;
+}
+
+std::string_view FirstWord(std::string_view text) {
+    std::size_t end = 0;
+    while (end < text.size() && !IsBlank(text[end])) {
+        ++end;
+    }
+    return text.substr(0, end);
+}
+
+// Forum markup around the card: bold, colours and the like go, "[card]ID[/card]" gives the ID.
+std::string WithoutMarkup(std::string_view line, std::string& id) {
+    static constexpr std::array<std::string_view, 7> kTags{"b",     "i",    "u",  "s",
+                                                           "color", "size", "url"};
+    std::string out;
+    out.reserve(line.size());
+    std::size_t i = 0;
+    while (i < line.size()) {
+        if (line[i] != '[') {
+            out += line[i++];
+            continue;
+        }
+        const std::size_t close = line.find(']', i);
+        if (close == std::string_view::npos) {
+            out.append(line.substr(i));
+            break;
+        }
+        std::string_view tag = line.substr(i + 1, close - i - 1);
+        const bool ending = !tag.empty() && tag.front() == '/';
+        if (ending) {
+            tag.remove_prefix(1);
+        }
+        const std::string name = UpperAscii(tag.substr(0, tag.find('=')));
+        if (name == "CARD" && !ending) {
+            const std::size_t end = line.find("[/", close);
+            const std::size_t endClose = end == std::string_view::npos ? end : line.find(']', end);
+            if (endClose != std::string_view::npos) {
+                if (id.empty()) {
+                    id = Trim(line.substr(close + 1, end - close - 1));
+                }
+                out += ' ';
+                i = endClose + 1;
+                continue;
+            }
+        }
+        bool known = false;
+        for (std::string_view t : kTags) {
+            known = known || name == UpperAscii(t);
+        }
+        if (known) {
+            i = close + 1;
+        } else {
+            out += line[i++];
+        }
+    }
+    return out;
+}
+
+struct Peeled {
+    std::string_view text;
+    std::string_view piece; // what was inside the brackets, or the quantity word
+    bool bracketed = false;
+};
+
+// The last piece of the text: a part in brackets at its end, or its last word.
+std::optional<Peeled> LastPiece(std::string_view text) {
+    if (text.empty()) {
+        return std::nullopt;
+    }
+    const char last = text.back();
+    if (last == ')' || last == ']') {
+        const auto open = text.rfind(last == ')' ? '(' : '[');
+        if (open == std::string_view::npos) {
+            return std::nullopt;
+        }
+        return Peeled{Trim(text.substr(0, open)), text.substr(open + 1, text.size() - open - 2),
+                      true};
+    }
+    auto blank = text.find_last_of(" \t");
+    if (blank == std::string_view::npos) {
+        return std::nullopt;
+    }
+    std::string_view word = text.substr(blank + 1);
+    std::string_view before = Trim(text.substr(0, blank));
+    // "Title x 4"
+    if (AllDigits(word) && !before.empty() && IsTimesSign(before.back()) &&
+        (before.size() == 1 || IsBlank(before[before.size() - 2]))) {
+        word = text.substr(before.size() - 1);
+        before = Trim(before.substr(0, before.size() - 1));
+    }
+    return Peeled{before, word, false};
+}
+
+// "Site 6" before a colon.
+int SiteSlotLabel(std::string_view text) {
+    text = Trim(text);
+    if (text.size() < 6 || !SameTextAscii(text.substr(0, 4), "site") || !IsBlank(text[4])) {
+        return 0;
+    }
+    const std::string_view number = Trim(text.substr(5));
+    const int slot = AllDigits(number) ? ParseIntOr(number, 0) : 0;
+    return slot >= 1 && slot <= kSiteSlotCount ? slot : 0;
+}
+
+// "6 - Title", as the forum export numbers the adventure deck; the number alone in a slot
+// left empty.
+std::optional<int> SlotNumber(std::string_view& text) {
+    std::size_t i = 0;
+    while (i < text.size() && IsDigit(text[i])) {
+        ++i;
+    }
+    if (i == 0 || i > 1) {
+        return std::nullopt;
+    }
+    const int slot = text[0] - '0';
+    if (slot < 1) {
+        return std::nullopt;
+    }
+    std::string_view rest = Trim(text.substr(i));
+    if (rest.empty()) {
+        text = rest;
+        return slot;
+    }
+    if (rest.front() == '-' && (rest.size() == 1 || IsBlank(rest[1]))) {
+        text = Trim(rest.substr(1));
+        return slot;
+    }
+    return std::nullopt;
+}
+
+void ReadCardText(std::string_view text, TDecklistSection section, TDecklistLineShape& shape) {
+    shape.Kind = TDecklistLineKind::Card;
+    const std::string_view whole = text;
+    const bool siteSection =
+        section == TDecklistSection::Sites || section == TDecklistSection::AdventureDeck;
+    if (siteSection && shape.Slot == 0) {
+        if (const auto slot = SlotNumber(text)) {
+            shape.Slot = *slot;
+            if (text.empty()) {
+                shape.Kind = TDecklistLineKind::Skip;
+                return;
+            }
+        }
+    }
+    // A quantity in front: "3 Title", "3x Title", "3 x Title", "x3 Title".
+    if (shape.Slot == 0) {
+        const std::string_view word = FirstWord(text);
+        if (const auto quantity = QuantityOf(word, true)) {
+            std::string_view rest = Trim(text.substr(word.size()));
+            if (AllDigits(word) && rest.size() > 1 && IsTimesSign(rest[0]) && IsBlank(rest[1])) {
+                rest = Trim(rest.substr(1));
+            } else if (AllDigits(word) && rest.size() == 1 && IsTimesSign(rest[0])) {
+                rest = {};
+            }
+            if (!rest.empty()) {
+                shape.Quantity = *quantity;
+                shape.QuantityGiven = true;
+                text = rest;
+            }
+        }
+    }
+    // A card ID in front: "[15RF1] Aragorn", "1R2T (The One Ring, Isildur's Bane)".
+    if (shape.Id.empty() && !text.empty()) {
+        if (text.front() == '[') {
+            const auto close = text.find(']');
+            if (close != std::string_view::npos && LooksLikeCardID(text.substr(1, close - 1))) {
+                shape.Id = text.substr(1, close - 1);
+                text = Trim(text.substr(close + 1));
+            }
+        } else if (const std::string_view word = FirstWord(text); LooksLikeCardID(word)) {
+            shape.Id = word;
+            text = Trim(text.substr(word.size()));
+        }
+    }
+    // Behind the title: its ID and its quantity, in either order, before any note.
+    for (int piece = 0; piece < 2; ++piece) {
+        const auto peeled = LastPiece(text);
+        if (!peeled) {
+            break;
+        }
+        if (peeled->bracketed && shape.Id.empty() && LooksLikeCardID(Trim(peeled->piece))) {
+            shape.Id = Trim(peeled->piece);
+        } else if (const auto quantity = QuantityOf(peeled->piece, peeled->bracketed);
+                   quantity && !shape.QuantityGiven && !peeled->text.empty()) {
+            shape.Quantity = *quantity;
+            shape.QuantityGiven = true;
+        } else {
+            break;
+        }
+        text = peeled->text;
+    }
+    // The plain export writes "ID (Title)".
+    if (!shape.Id.empty() && text.size() > 1 && text.front() == '(' && text.back() == ')') {
+        text = Trim(text.substr(1, text.size() - 2));
+    }
+    shape.Title = text;
+    if (const auto cut = text.find_first_of("(["); cut != std::string_view::npos && cut > 0) {
+        shape.BareTitle = Trim(text.substr(0, cut));
+    }
+    if (whole != text) {
+        shape.WholeText = whole;
+    }
+}
+
+// The fields of the tab-separated export: [label] [quantity or slot] [ID] title.
+void ReadFields(std::string_view text, TDecklistSection section, TDecklistLineShape& shape) {
+    std::vector<std::string_view> fields;
+    for (std::string_view field : SplitFields(text, '\t')) {
+        if (!Trim(field).empty()) {
+            fields.push_back(Trim(field));
+        }
+    }
+    std::size_t at = 0;
+    if (at < fields.size()) {
+        if (const auto heading = DecklistHeadingOf(fields[at], true);
+            heading != TDecklistSection::None) {
+            shape.Section = section = heading;
+            ++at;
+        }
+    }
+    if (at == fields.size()) {
+        shape.Kind = shape.Section == TDecklistSection::None ? TDecklistLineKind::Skip
+                                                             : TDecklistLineKind::Heading;
+        return;
+    }
+    const bool siteSection =
+        section == TDecklistSection::Sites || section == TDecklistSection::AdventureDeck;
+    if (fields.size() - at >= 2 && siteSection && AllDigits(fields[at]) &&
+        ParseIntOr(fields[at], 0) >= 1 && ParseIntOr(fields[at], 0) <= kSiteSlotCount) {
+        shape.Slot = ParseIntOr(fields[at], 0);
+        ++at;
+    }
+    // The quantity and the ID read as they do on a line of blanks.
+    std::string rest;
+    for (; at < fields.size(); ++at) {
+        rest += (rest.empty() ? "" : " ") + std::string(fields[at]);
+    }
+    ReadCardText(rest, section, shape);
+}
+
+} // namespace
+
+bool LooksLikeCardID(std::string_view text) {
+    if (text.empty() || text.size() > kLongestCardID) {
+        return false;
+    }
+    std::size_t i = 0;
+    auto run = [&](auto accept) {
+        const std::size_t start = i;
+        while (i < text.size() && accept(static_cast<unsigned char>(text[i]))) {
+            ++i;
+        }
+        return i > start;
+    };
+    const auto digit = [](unsigned char c) { return std::isdigit(c) != 0; };
+    const auto letter = [](unsigned char c) { return c < 0x80 && std::isalpha(c) != 0; };
+    if (!run(digit) || !run(letter) || !run(digit)) {
+        return false;
+    }
+    if (i < text.size() && (text[i] == '*' || letter(static_cast<unsigned char>(text[i])))) {
+        ++i;
+    }
+    return i == text.size();
+}
+
+TDecklistLineShape ParseDecklistLine(std::string_view rawLine, TDecklistSection section) {
+    TDecklistLineShape shape;
+    std::string_view line = Trim(rawLine);
+    if (line.empty() || line.front() == '#') {
+        return shape;
+    }
+    if (line.substr(0, 2) == "//") {
+        // Apprentice files head their parts with comments, the adventure deck with "start".
+        const std::string_view comment = Trim(line.substr(2));
+        shape.Section = SameTextAscii(comment, "start") ? TDecklistSection::AdventureDeck
+                                                        : DecklistHeadingOf(comment);
+        shape.Kind = shape.Section == TDecklistSection::None ? TDecklistLineKind::Skip
+                                                             : TDecklistLineKind::Heading;
+        return shape;
+    }
+    std::string plain;
+    if (line.find('[') != std::string_view::npos) {
+        plain = WithoutMarkup(line, shape.Id);
+        line = Trim(plain);
+    }
+    if (const auto heading = DecklistHeadingOf(line); heading != TDecklistSection::None) {
+        shape.Section = heading;
+        shape.Kind = TDecklistLineKind::Heading;
+        return shape;
+    }
+    if (line.find('\t') != std::string_view::npos) {
+        ReadFields(line, section, shape);
+        return shape;
+    }
+    if (const auto colon = line.find(':'); colon != std::string_view::npos) {
+        const std::string_view label = line.substr(0, colon);
+        if (const int slot = SiteSlotLabel(label)) {
+            shape.Slot = slot;
+            line = Trim(line.substr(colon + 1));
+        } else if (const auto heading = DecklistHeadingOf(label, true);
+                   heading != TDecklistSection::None) {
+            shape.Section = section = heading;
+            line = Trim(line.substr(colon + 1));
+            if (line.empty()) {
+                shape.Kind = TDecklistLineKind::Heading;
+                return shape;
+            }
+        }
+    }
+    if (line.empty()) {
+        return shape;
+    }
+    ReadCardText(line, section, shape);
+    return shape;
+}
+
+bool IsDecklistDetailLine(std::string_view line) {
+    static constexpr std::array<int, 6> kDetails{21, 22, 23, 214, 217, 293};
+    static constexpr std::array<std::string_view, 4> kTotals{
+        "Free Peoples Total", "Shadow Total", "Total Peuples Libres", "Total de l'Ombre"};
+    std::string unused;
+    const std::string key = DecklistTitleKey(WithoutMarkup(Trim(line), unused));
+    auto startsWith = [&key](std::string_view label) {
+        const std::string labelKey = DecklistTitleKey(label);
+        return key.size() >= labelKey.size() && key.compare(0, labelKey.size(), labelKey) == 0 &&
+               (key.size() == labelKey.size() || key[labelKey.size()] == ' ' ||
+                key[labelKey.size()] == ':');
+    };
+    for (int text : kDetails) {
+        for (bool french : {false, true}) {
+            if (startsWith(LanguageText(text, french))) {
+                return true;
+            }
+        }
+    }
+    for (std::string_view total : kTotals) {
+        if (startsWith(total)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace tallowmere
