@@ -8,7 +8,7 @@ namespace tallowmere::detail {
 
 namespace {
 
-constexpr std::array<InterfaceTextSource, 65> kTexts{{
+constexpr std::array<InterfaceTextSource, 85> kTexts{{
     {400, "Fichier introuvable : ", "File not found : "},
     {401, "Supprimer", "Delete"},
     {402, "Monter", "Move up"},
@@ -89,6 +89,26 @@ constexpr std::array<InterfaceTextSource, 65> kTexts{{
     {462, "Texte anglais (VO)", "English text (VO)"},
     {463, "Texte français (VF)", "French text (VF)"},
     {464, "Liste des cartes", "Card list"},
+    {550, "Annuler", "Undo"},
+    {551, "Rétablir", "Redo"},
+    {552, "Annuler : %1", "Undo: %1"},
+    {553, "Rétablir : %1", "Redo: %1"},
+    {554, "Retirer %1", "Remove %1"},
+    {555, "Tri des cartes", "Sort the cards"},
+    {556, "Sites de l'aventure", "Adventure sites"},
+    {557, "Scratch pad : %1", "Scratch pad: %1"},
+    {558, "Hors du scratch pad : %1", "Out of the scratch pad: %1"},
+    {559, "Notes", "Notes"},
+    {560, "Date de l'événement", "Event date"},
+    {561, "%1 : %2", "%1: %2"},
+    {562, "%1 sur %2 cartes", "%1 of %2 cards"},
+    {563, "%1 exclues", "%1 excluded"},
+    {564, "1 filtre avancé", "1 advanced filter"},
+    {565, "%1 filtres avancés", "%1 advanced filters"},
+    {566, "Tout effacer", "Clear all"},
+    {567, "Retirer ce filtre : %1", "Remove this filter: %1"},
+    {568, "Filtres actifs", "Active filters"},
+    {569, "Bloc %1", "%1 block"},
 }};
 
 } // namespace
