@@ -138,6 +138,29 @@ TCardTypes TypeButtonTypes(TTypeButton button) {
     return {};
 }
 
+int DrawDeckCriteriaCount(const TAdvancedCriteria& c) {
+    const bool conditions[] = {
+        c.Signet != TSignet::Unknown,
+        c.Rarity != TRarity::None,
+        c.Unicity != TUnicity::None,
+        c.SubType != TCardSubType::None,
+        c.Cost.Comparison != TFilterComparison::None,
+        c.Strength.Comparison != TFilterComparison::None,
+        c.Vitality.Comparison != TFilterComparison::None,
+        !c.StrengthBonus.empty(),
+        !c.VitalityBonus.empty(),
+        c.Quantity.Comparison != TFilterComparison::None,
+        c.Keyword != TKeyword::None,
+        c.Phase != TPhase::None,
+        !c.GameText.empty(),
+        !c.Abilities.Empty(),
+    };
+    int count = 0;
+    for (const bool on : conditions)
+        count += on ? 1 : 0;
+    return count;
+}
+
 TCardFilterList ComposeDrawDeckFilter(const TDrawDeckFilterState& page,
                                       const TFilterMenuState& menus, bool french) {
     const TQuickFilterState& quick = page.Quick;

@@ -135,6 +135,10 @@ struct TFilterState {
     TFilterMenuState Menus;
 };
 
+// How many conditions of an advanced filters page narrow a draw-deck list (the sites page's own
+// criteria are not counted: its lists never read them).
+int DrawDeckCriteriaCount(const TAdvancedCriteria& criteria);
+
 // The filter list of a draw-deck source list (the Free Peoples and Shadow lists are composed
 // alike from their own page state). `french`: the French card titles are shown.
 TCardFilterList ComposeDrawDeckFilter(const TDrawDeckFilterState& page,

@@ -144,7 +144,7 @@ private slots:
 
     void iconsRenderAtBothRatios() {
         QList<QPair<QString, QIcon>> icons;
-        for (int g = 0; g <= int(TToolbarGlyph::SortOrder); ++g) {
+        for (int g = 0; g <= int(TToolbarGlyph::Redo); ++g) {
             icons.append(
                 {QString("toolbar %1").arg(g), ToolbarIcon(static_cast<TToolbarGlyph>(g))});
         }
@@ -181,7 +181,7 @@ private slots:
             QSKIP("TM_PICTURES_SHEET not set");
         }
         QList<TPaint> cells;
-        for (int g = 0; g <= int(TToolbarGlyph::SortOrder); ++g) {
+        for (int g = 0; g <= int(TToolbarGlyph::Redo); ++g) {
             cells.append([g](QPainter& p, QPoint at) {
                 p.drawPixmap(at, ToolbarIcon(static_cast<TToolbarGlyph>(g))
                                      .pixmap(QSize(24, 24), p.device()->devicePixelRatioF()));

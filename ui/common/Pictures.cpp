@@ -22,10 +22,11 @@ const struct TResourceRegistration {
     TResourceRegistration() { InitPictureResources(); }
 } kResourceRegistration;
 
-const std::array<const char*, 20> kToolbarFiles = {
-    "new",    "open",       "dropdown", "save",        "saveas",        "check",      "print",
-    "import", "export",     "options",  "about",       "exit",          "statistics", "carddisplay",
-    "notes",  "scratchpad", "filters",  "blockfilter", "excludefilter", "sortorder",
+const std::array<const char*, 22> kToolbarFiles = {
+    "new",           "open",        "dropdown", "save",       "saveas",  "check",
+    "print",         "import",      "export",   "options",    "about",   "exit",
+    "statistics",    "carddisplay", "notes",    "scratchpad", "filters", "blockfilter",
+    "excludefilter", "sortorder",   "undo",     "redo",
 };
 
 const std::array<const char*, kCultureIconCount> kCultureFiles = {

@@ -34,6 +34,8 @@ enum class TToolbarGlyph {
     BlockFilter,
     ExcludeFilter,
     SortOrder,
+    Undo,
+    Redo,
 };
 
 enum class TAppIcon { Tallowmere, Parlwick, Quorrel };

@@ -4,20 +4,30 @@
 #include "Configuration.h"
 #include "DeckFieldCommands.h"
 #include "DrawDeckCommands.h"
+#include "StepNames.h"
 
 namespace tallowmere {
 
 std::string& GeneralFieldOf(TDeckList& deck, TGeneralField field) {
     switch (field) {
-    case TGeneralField::EventName: return deck.EventName;
-    case TGeneralField::PlayerName: return deck.PlayerName;
-    case TGeneralField::DeckTitle: return deck.DeckTitle;
-    case TGeneralField::DeckFormat: return deck.DeckFormat;
-    case TGeneralField::Team: return deck.Team;
-    case TGeneralField::Author: return deck.Author;
-    case TGeneralField::Email: return deck.Email;
-    case TGeneralField::WebSite: return deck.WebSite;
-    case TGeneralField::PlayerID: break;
+    case TGeneralField::EventName:
+        return deck.EventName;
+    case TGeneralField::PlayerName:
+        return deck.PlayerName;
+    case TGeneralField::DeckTitle:
+        return deck.DeckTitle;
+    case TGeneralField::DeckFormat:
+        return deck.DeckFormat;
+    case TGeneralField::Team:
+        return deck.Team;
+    case TGeneralField::Author:
+        return deck.Author;
+    case TGeneralField::Email:
+        return deck.Email;
+    case TGeneralField::WebSite:
+        return deck.WebSite;
+    case TGeneralField::PlayerID:
+        break;
     }
     return deck.PlayerID;
 }
@@ -27,7 +37,8 @@ const std::string& GeneralFieldOf(const TDeckList& deck, TGeneralField field) {
 }
 
 TDeckDocument::TDeckDocument(QObject* parent) : QObject(parent) {
-    connect(&stack_, &QUndoStack::cleanChanged, this, [this](bool clean) { emit ModifiedChanged(!clean); });
+    connect(&stack_, &QUndoStack::cleanChanged, this,
+            [this](bool clean) { emit ModifiedChanged(!clean); });
 }
 
 // --- Edits -----------------------------------------------------------------------------------
@@ -42,9 +53,8 @@ void TDeckDocument::SetQuantity(TDeckSide side, TCardInfoItem* card, int quantit
         NotifyDrawDeck(side, line);
         return;
     }
-    auto* command = new TSetQuantityCommand(*this, side, card, quantity);
-    command->setText(tr("Set quantity"));
-    stack_.push(command);
+    Push(new TSetQuantityCommand(*this, side, card, quantity),
+         QuantityStepName(card, stepTitlesFrench_, quantity));
 }
 
 void TDeckDocument::StepQuantity(TDeckSide side, int line, int delta) {
@@ -58,29 +68,33 @@ void TDeckDocument::StepQuantity(TDeckSide side, int line, int delta) {
     const int updated = probe.Items(0).Quantity;
     if (updated == old)
         return;
-    stack_.push(new TStepQuantityCommand(*this, side, line, old, updated));
+    Push(new TStepQuantityCommand(*this, side, line, old, updated),
+         QuantityStepName(list.Items(line).Card, stepTitlesFrench_, updated));
 }
 
 void TDeckDocument::RemoveLine(TDeckSide side, int line) {
     if (line < 0 || line >= List(side).Count())
         return;
-    stack_.push(new TRemoveLineCommand(*this, side, line));
+    const TCardInfoItem* card = List(side).Items(line).Card;
+    Push(new TRemoveLineCommand(*this, side, line), RemoveLineStepName(card, stepTitlesFrench_));
 }
 
 void TDeckDocument::SortDrawDeck(TDeckSide side, int order, bool french) {
-    stack_.push(new TSortDrawDeckCommand(*this, side, order, french));
+    Push(new TSortDrawDeckCommand(*this, side, order, french), SortStepName());
 }
 
 void TDeckDocument::SetRingBearer(TCardInfoItem* card) {
     if (card == deck_.RingBearer)
         return;
-    stack_.push(new TAdventureCardCommand(*this, false, card));
+    Push(new TAdventureCardCommand(*this, false, card),
+         AdventureCardStepName(false, card, stepTitlesFrench_));
 }
 
 void TDeckDocument::SetOneRing(TCardInfoItem* card) {
     if (card == deck_.OneRing())
         return;
-    stack_.push(new TAdventureCardCommand(*this, true, card));
+    Push(new TAdventureCardCommand(*this, true, card),
+         AdventureCardStepName(true, card, stepTitlesFrench_));
 }
 
 TSiteSlots TDeckDocument::Sites() const {
@@ -95,26 +109,27 @@ void TDeckDocument::SetSites(const TSiteSlots& sites, int currentSlot) {
         NotifySites(currentSlot);
         return;
     }
-    stack_.push(new TSitesCommand(*this, sites, currentSlot));
+    Push(new TSitesCommand(*this, sites, currentSlot), SitesStepName());
 }
 
 void TDeckDocument::SetGeneralField(TGeneralField field, const std::string& value) {
     if (GeneralFieldOf(deck_, field) == value)
         return;
-    stack_.push(new TGeneralFieldCommand(*this, field, value));
+    Push(new TGeneralFieldCommand(*this, field, value), FieldStepName(field));
 }
 
 void TDeckDocument::SetEventDate(std::chrono::year_month_day date) {
     if (date == deck_.EventDate)
         return;
-    stack_.push(new TEventDateCommand(*this, date));
+    Push(new TEventDateCommand(*this, date), EventDateStepName());
 }
 
 int TDeckDocument::AddToScratchPad(TCardInfoItem* card, bool french) {
     if (!card)
         return -1;
     if (deck_.ScratchPad.IndexOfCardID(card->ID) < 0)
-        stack_.push(new TAddToScratchPadCommand(*this, card, french));
+        Push(new TAddToScratchPadCommand(*this, card, french),
+             ScratchPadStepName(card, french, true));
     const int line = deck_.ScratchPad.IndexOfCardID(card->ID);
     NotifyScratchPad(line);
     return line;
@@ -123,13 +138,20 @@ int TDeckDocument::AddToScratchPad(TCardInfoItem* card, bool french) {
 void TDeckDocument::RemoveFromScratchPad(int line) {
     if (line < 0 || line >= deck_.ScratchPad.Count())
         return;
-    stack_.push(new TRemoveFromScratchPadCommand(*this, line));
+    const TCardInfoItem* card = deck_.ScratchPad.Items(line).Card;
+    Push(new TRemoveFromScratchPadCommand(*this, line),
+         ScratchPadStepName(card, stepTitlesFrench_, false));
 }
 
 void TDeckDocument::SetNotes(const std::vector<std::string>& lines) {
     if (lines == deck_.Notes)
         return;
-    stack_.push(new TNotesCommand(*this, lines));
+    Push(new TNotesCommand(*this, lines), NotesStepName());
+}
+
+void TDeckDocument::Push(QUndoCommand* command, const QString& name) {
+    command->setText(name);
+    stack_.push(command);
 }
 
 void TDeckDocument::PushMacro(const QString& text, const std::function<void()>& edits) {

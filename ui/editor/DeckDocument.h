@@ -59,6 +59,9 @@ public:
         return side == TDeckSide::FreePeoples ? deck_.FreePeople : deck_.Shadow;
     }
 
+    // The card titles the undo and redo buttons name steps with follow the card language.
+    void SetStepTitlesFrench(bool french) { stepTitlesFrench_ = french; }
+
     // --- Edits, one undo step each ------------------------------------------------------------
     // A source grid's quantity button: replaces the quantity of the card's line, or appends one.
     void SetQuantity(TDeckSide side, TCardInfoItem* card, int quantity);
@@ -94,14 +97,17 @@ public:
     void MarkModified();
     // Loads a recovery copy as Load does, then gives the deck back its own file (`originalPath`,
     // empty for a deck never saved), so that Save writes there, and marks it modified.
-    void Restore(const std::string& copyPath, const std::string& originalPath, const TCardInfoList& catalogue);
+    void Restore(const std::string& copyPath, const std::string& originalPath,
+                 const TCardInfoList& catalogue);
 
     // For the commands: the deck they edit. Views use Deck().
     TDeckList& MutableDeck() { return deck_; }
     int FieldSession() const { return fieldSession_; }
 
     // Called by the commands after they changed the deck.
-    void NotifyDrawDeck(TDeckSide side, int currentLine) { emit DrawDeckChanged(side, currentLine); }
+    void NotifyDrawDeck(TDeckSide side, int currentLine) {
+        emit DrawDeckChanged(side, currentLine);
+    }
     void NotifyGeneral(TGeneralField field) { emit GeneralFieldChanged(field); }
     void NotifyEventDate() { emit EventDateChanged(); }
     void NotifyRingBearer() { emit RingBearerChanged(); }
@@ -127,10 +133,13 @@ signals:
 
 private:
     void AfterReplace();
+    // Every edit pushes through here, named for the undo and redo buttons.
+    void Push(QUndoCommand* command, const QString& name);
 
     TDeckList deck_;
     QUndoStack stack_;
     int fieldSession_ = 0;
+    bool stepTitlesFrench_ = false;
 };
 
 } // namespace tallowmere

@@ -29,6 +29,8 @@ class IAdvancedFiltersView {
 public:
     virtual ~IAdvancedFiltersView() = default;
     virtual void ShowPage(TFilterPage page) = 0;
+    // Every criterion of the page back to none, as its reset button does.
+    virtual void ResetPage(TFilterPage page) = 0;
 };
 
 class IScratchPadView {

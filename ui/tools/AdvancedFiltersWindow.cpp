@@ -76,6 +76,10 @@ TfmFilters::TfmFilters(TEditorContext& context, QWidget* parent)
     ShowPage(TFilterPage::Sites);
 }
 
+void TfmFilters::ResetPage(TFilterPage page) {
+    Pages(page).Reset();
+}
+
 TCriteriaPages& TfmFilters::Pages(TFilterPage page) const {
     return *pages_[IndexOf(page)];
 }

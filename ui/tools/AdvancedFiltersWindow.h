@@ -24,6 +24,7 @@ public:
     TfmFilters(TEditorContext& context, QWidget* parent = nullptr);
 
     void ShowPage(TFilterPage page) override;
+    void ResetPage(TFilterPage page) override;
     TFilterPage CurrentPage() const;
     TCriteriaPages& Pages(TFilterPage page) const;
 

@@ -126,12 +126,12 @@ private slots:
 void DrawDeckPageTest::typedFiltersWaitForThePause() {
     PageFixture p;
     QCOMPARE(p.SourceRows(), kFreePeoplesCards);
-    QCOMPARE(p.CountText(), QString("%1 carte(s) dans la liste").arg(kFreePeoplesCards));
+    QCOMPARE(p.CountText(), QString("%1 sur %1 cartes").arg(kFreePeoplesCards));
 
     QTest::keyClicks(p.page->TitleFilter(), "gimli");
     QCOMPARE(p.SourceRows(), kFreePeoplesCards); // not before the pause
     QTRY_COMPARE(p.SourceRows(), 3);             // Gimli three times; not "Heaume de Gimli"
-    QCOMPARE(p.CountText(), QString("3 carte(s) dans la liste"));
+    QCOMPARE(p.CountText(), QString("3 sur %1 cartes").arg(kFreePeoplesCards));
 
     QTest::mouseClick(p.Child<QRadioButton>("RBFPFilterMiddle"), Qt::LeftButton);
     QCOMPARE(p.SourceRows(), 4); // at once
@@ -191,7 +191,7 @@ void DrawDeckPageTest::filterLettingNothingThroughListsNothing() {
     PageFixture p;
     QTest::keyClicks(p.page->TitleFilter(), "zzz");
     QTRY_COMPARE(p.SourceRows(), 0);
-    QCOMPARE(p.CountText(), QString("0 carte(s) dans la liste"));
+    QCOMPARE(p.CountText(), QString("0 sur %1 cartes").arg(kFreePeoplesCards));
     p.Source()->setFocus();
     QTest::mouseClick(p.Source()->viewport(), Qt::LeftButton, {}, QPoint(300, 5));
     QTest::keyClick(p.Source(), Qt::Key_3);
@@ -413,7 +413,7 @@ void DrawDeckPageTest::bothLanguagesSwitchLive() {
     p.f.language.SetInterface(kLanguageEnglish);
     QCOMPARE(headerText(kSelectedQuantity), QString("Quantity"));
     QCOMPARE(headerText(kSourceType), QString("Card type"));
-    QCOMPARE(p.CountText(), QString("%1 card(s) listed").arg(kFreePeoplesCards));
+    QCOMPARE(p.CountText(), QString("%1 of %1 cards").arg(kFreePeoplesCards));
     QCOMPARE(p.Child<QToolButton>("SBFPFilterTypeCondition")->text(), QString("Condi."));
     QCOMPARE(p.Child<QToolButton>("SBFPFilterCultDwarven")->accessibleName(), QString("Dwarven"));
     QCOMPARE(p.page->TitleFilter()->accessibleName(), QString("Card title :"));

@@ -366,10 +366,23 @@ void GeneralPageTest::clearingAndMovingSitesUndo() {
     p.Stack().undo();
     QCOMPARE(p.SlotIDs(), std::string("11U230 11U231 11U232 - - - - - - "));
 
-    // Numbered sites do not move.
+    // Numbered sites do not move, by the buttons or by the keys.
     p.SetSlots({"1U319", "1U326"});
     p.ClickSlotCell(2, 1);
     QVERIFY(!moving->isVisible());
+    QTest::keyClick(p.Slots(), Qt::Key_Up, Qt::AltModifier);
+    QCOMPARE(p.SlotIDs(), std::string("1U319 1U326 - - - - - - - "));
+
+    // Alt+Up and Alt+Down move an unnumbered site as the buttons do, within the nine slots.
+    p.SetSlots({"11U230", "11U231"});
+    p.ClickSlotCell(1, 1);
+    QTest::keyClick(p.Slots(), Qt::Key_Down, Qt::AltModifier);
+    QCOMPARE(p.SlotIDs(), std::string("11U231 11U230 - - - - - - - "));
+    QCOMPARE(p.Slots()->CurrentSlot(), 2);
+    QTest::keyClick(p.Slots(), Qt::Key_Up, Qt::AltModifier);
+    QTest::keyClick(p.Slots(), Qt::Key_Up, Qt::AltModifier);
+    QCOMPARE(p.SlotIDs(), std::string("11U230 11U231 - - - - - - - "));
+    QCOMPARE(p.Slots()->CurrentSlot(), 1);
 }
 
 void GeneralPageTest::bothLanguagesSwitchLive() {

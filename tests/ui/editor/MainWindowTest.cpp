@@ -1,6 +1,9 @@
 // The editor's main window driven as a player drives it: a whole deck built with clicks and keys,
 // saved, reopened; the save-changes question; undo and redo back to a clean deck; both languages;
 // settings across a restart; a deck named on the command line; what a screen reader reads.
+#include "MainWindow.h"
+
+#include "ActiveFilterLine.h"
 #include "AppLanguages.h"
 #include "CardGridCells.h"
 #include "CardInfoList.h"
@@ -11,7 +14,6 @@
 #include "EditorStatusBar.h"
 #include "FileDialogs.h"
 #include "GeneralPage.h"
-#include "MainWindow.h"
 #include "SiteListModel.h"
 #include "UiTestSupport.h"
 
@@ -20,23 +22,24 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
-#include <QMimeData>
-#include <QUrl>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QMenu>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QUrl>
 #include <memory>
 #include <optional>
 
@@ -49,13 +52,16 @@ constexpr const char* kEnglish = "[GeneralOptions]\r\nGUILanguage=EN\r\nCardLang
 // Answers the next question box with the given button, as soon as one shows (it may open only
 // after queued work has run). The flag tells whether it was answered.
 std::shared_ptr<bool> AnswerNextQuestion(QMessageBox::StandardButton answer) {
-    auto* poll = new QTimer(QCoreApplication::instance()); // freed with the application at the latest
+    auto* poll =
+        new QTimer(QCoreApplication::instance()); // freed with the application at the latest
     auto answered = std::make_shared<bool>(false);
     auto tries = std::make_shared<int>(0);
     QObject::connect(poll, &QTimer::timeout, [poll, answer, answered, tries] {
         for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible() && box->button(answer)) {
-                // Stopped at once: a deferred delete waits for the event loop level it was posted in.
+            if (auto* box = qobject_cast<QMessageBox*>(w);
+                box && box->isVisible() && box->button(answer)) {
+                // Stopped at once: a deferred delete waits for the event loop level it was posted
+                // in.
                 poll->stop();
                 poll->deleteLater();
                 *answered = true;
@@ -117,7 +123,9 @@ public:
         auto* combo = Find<QComboBox>(window, name);
         combo->setFocus();
         QTest::keyClick(combo, Qt::Key_Home);
-        for (int i = 0; i < combo->count() && !combo->currentText().startsWith("(" + QString::fromStdString(id) + ")"); ++i)
+        for (int i = 0; i < combo->count() &&
+                        !combo->currentText().startsWith("(" + QString::fromStdString(id) + ")");
+             ++i)
             QTest::keyClick(combo, Qt::Key_Down);
     }
 
@@ -138,7 +146,8 @@ public:
     // Finds the card through the page's title filter and clicks its "x N" button.
     void AddCard(TDeckSide side, const std::string& id, int quantity) {
         TDrawDeckPage& page = window.DrawDeckPage(side);
-        window.ShowPage(side == TDeckSide::FreePeoples ? TEditorPage::FreePeoples : TEditorPage::Shadow);
+        window.ShowPage(side == TDeckSide::FreePeoples ? TEditorPage::FreePeoples
+                                                       : TEditorPage::Shadow);
         TCardInfoItem* card = f.Card(id);
         QLineEdit* filter = page.TitleFilter();
         filter->selectAll();
@@ -148,7 +157,9 @@ public:
     }
 
     std::string Save(const std::string& path) {
-        SetFileDialogHook([path](const TFileDialogRequest&) { return std::optional<QString>(QString::fromStdString(path)); });
+        SetFileDialogHook([path](const TFileDialogRequest&) {
+            return std::optional<QString>(QString::fromStdString(path));
+        });
         window.Actions().Get(TEditorAction::SaveAs)->trigger();
         SetFileDialogHook({});
         return test::ReadBytes(path);
@@ -174,12 +185,17 @@ private slots:
     void aDroppedDeckOpensAfterTheQuestion();
     void aConfigurationThatCannotBeWrittenDoesNotStopTheClose();
     void screenReaderReadsControlsAndCells();
+    void undoAndRedoReachTheDeckWhereverTheFocusIs();
+    void filterLineNamesWhatNarrowsTheListAndClearsIt();
+    void cardGridKeysSendToTheScratchPadAndCopy();
 };
 
 void MainWindowTest::startsAsANewCleanDeckWithTheDefaults() {
-    test::EditorFixture f("[GeneralOptions]\r\nGUILanguage=FR\r\n[DefaultValues]\r\nEvent=Spring League\r\n");
+    test::EditorFixture f(
+        "[GeneralOptions]\r\nGUILanguage=FR\r\n[DefaultValues]\r\nEvent=Spring League\r\n");
     EditorDriver d(f);
-    QCOMPARE(d.window.windowTitle(), QString("Tallowmere %1 - by Vellacort").arg(TALLOWMERE_TEST_VERSION));
+    QCOMPARE(d.window.windowTitle(),
+             QString("Tallowmere %1 - by Vellacort").arg(TALLOWMERE_TEST_VERSION));
     QCOMPARE(Find<QLineEdit>(d.window, "EDEvent")->text(), QString("Spring League"));
     QCOMPARE(d.window.StatusBar().ModifiedText(), QString());
     QCOMPARE(d.window.StatusBar().FileText(), QString("Nouveau fichier"));
@@ -205,20 +221,22 @@ void MainWindowTest::aWholeDeckBuiltByHandSavesAndReopensByteForByte() {
     // An unnumbered site next to numbered ones is refused with the mixing warning.
     d.AssignSite("SBSFWOTR", "11U234");
     QTRY_COMPARE(boxes.Boxes().size(), 1);
-    QCOMPARE(boxes.Boxes().front().text, QString("You cannot mix numbered and non-numbered sites."));
+    QCOMPARE(boxes.Boxes().front().text,
+             QString("You cannot mix numbered and non-numbered sites."));
 
-    const std::pair<const char*, int> fp[] = {{"1R364", 2}, {"1R89", 2}, {"1R50", 2}, {"1R13", 2},
-                                              {"1U311", 1}, {"1C303", 2}, {"1C306", 2}, {"1C7", 4},
-                                              {"1C299", 4}, {"1C9", 3}, {"1C116", 3}, {"1C21", 3}};
+    const std::pair<const char*, int> fp[] = {
+        {"1R364", 2}, {"1R89", 2}, {"1R50", 2},  {"1R13", 2}, {"1U311", 1}, {"1C303", 2},
+        {"1C306", 2}, {"1C7", 4},  {"1C299", 4}, {"1C9", 3},  {"1C116", 3}, {"1C21", 3}};
     for (const auto& [id, quantity] : fp)
         d.AddCard(TDeckSide::FreePeoples, id, quantity);
-    const std::pair<const char*, int> shadow[] = {{"1C178", 4}, {"1C179", 4}, {"1C180", 4}, {"1R165", 2},
-                                                  {"1C186", 4}, {"1C151", 4}, {"1U153", 2}, {"1C266", 3},
-                                                  {"1C271", 3}, {"1C9", 1}};
+    const std::pair<const char*, int> shadow[] = {
+        {"1C178", 4}, {"1C179", 4}, {"1C180", 4}, {"1R165", 2}, {"1C186", 4},
+        {"1C151", 4}, {"1U153", 2}, {"1C266", 3}, {"1C271", 3}, {"1C9", 1}};
     for (const auto& [id, quantity] : shadow)
         if (f.Card(id)->Side == TCardSide::Shadow)
             d.AddCard(TDeckSide::Shadow, id, quantity);
-    // In the selected grid: plus twice and minus once on the last line, then a line added and deleted.
+    // In the selected grid: plus twice and minus once on the last line, then a line added and
+    // deleted.
     QCOMPARE(d.window.Document().Deck().FreePeople.Count(), 12);
     QCOMPARE(d.window.Document().Deck().Shadow.Count(), 9);
     QAbstractItemView* selected = d.window.DrawDeckPage(TDeckSide::Shadow).SelectedGrid();
@@ -236,14 +254,17 @@ void MainWindowTest::aWholeDeckBuiltByHandSavesAndReopensByteForByte() {
 
     const std::string path = f.ProgramDir() + "built.tmd";
     const std::string bytes = d.Save(path);
-    QCOMPARE(QString::fromLatin1(bytes), QString::fromLatin1(test::ReadBytes(test::TestDataPath("editor/built-deck.tmd"))));
+    QCOMPARE(QString::fromLatin1(bytes),
+             QString::fromLatin1(test::ReadBytes(test::TestDataPath("editor/built-deck.tmd"))));
     QVERIFY(!d.window.Document().IsModified());
     QCOMPARE(d.window.StatusBar().FileText(), QString::fromStdString(path));
     QCOMPARE(d.window.FileCommands().RecentFiles().Files().front(), path);
 
     // Reopened in a fresh window, saved again: the same bytes.
     EditorDriver again(f);
-    SetFileDialogHook([path](const TFileDialogRequest&) { return std::optional<QString>(QString::fromStdString(path)); });
+    SetFileDialogHook([path](const TFileDialogRequest&) {
+        return std::optional<QString>(QString::fromStdString(path));
+    });
     again.window.Actions().Get(TEditorAction::Open)->trigger();
     SetFileDialogHook({});
     QCOMPARE(again.window.Document().Deck().FreePeople.Count(), 12);
@@ -312,13 +333,15 @@ void MainWindowTest::saveChangesQuestionGuardsNewOpenAndClose() {
     // Close: Cancel keeps the window open and writes nothing.
     d.Type("EDEvent", "Again");
     QVERIFY(d.window.Document().IsModified());
-    const std::string iniBefore = QFile::exists(QString::fromStdString(f.IniPath())) ? test::ReadBytes(f.IniPath()) : "";
+    const std::string iniBefore =
+        QFile::exists(QString::fromStdString(f.IniPath())) ? test::ReadBytes(f.IniPath()) : "";
     const auto cancelled = AnswerNextQuestion(QMessageBox::Cancel);
     const bool closed = d.window.close();
     QVERIFY(*cancelled);
     QVERIFY(!closed);
     QVERIFY(d.window.isVisible());
-    QCOMPARE(QFile::exists(QString::fromStdString(f.IniPath())) ? test::ReadBytes(f.IniPath()) : "", iniBefore);
+    QCOMPARE(QFile::exists(QString::fromStdString(f.IniPath())) ? test::ReadBytes(f.IniPath()) : "",
+             iniBefore);
     AnswerNextQuestion(QMessageBox::No);
     QVERIFY(d.window.close());
 }
@@ -387,7 +410,8 @@ void MainWindowTest::deckNamedAtStartOpensAndBadOnesSaySo() {
     QTRY_COMPARE(boxes.Boxes().size(), 2);
     QCOMPARE(boxes.Boxes()[0].icon, QMessageBox::Critical);
     QCOMPARE(boxes.Boxes()[0].text, QString("Loading error : Invalid event date !"));
-    QCOMPARE(boxes.Boxes()[1].text, QString("Loading error : File not found : ") + QString::fromStdString(missing));
+    QCOMPARE(boxes.Boxes()[1].text,
+             QString("Loading error : File not found : ") + QString::fromStdString(missing));
     QVERIFY(d.window.Document().Deck().DeckTitle.empty());
     QVERIFY(!d.window.Document().IsModified());
     QCOMPARE(d.window.FileCommands().RecentFiles().Files().front(), missing);
@@ -423,7 +447,8 @@ void MainWindowTest::screenReaderReadsControlsAndCells() {
     for (QWidget* w : d.window.findChildren<QWidget*>()) {
         // The editor inside a date or a drop-down list is named by its owner.
         if (!w->isVisibleTo(&d.window) || w->focusPolicy() == Qt::NoFocus ||
-            qobject_cast<QAbstractSpinBox*>(w->parentWidget()) || qobject_cast<QComboBox*>(w->parentWidget()))
+            qobject_cast<QAbstractSpinBox*>(w->parentWidget()) ||
+            qobject_cast<QComboBox*>(w->parentWidget()))
             continue;
         QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
         if (a && a->text(QAccessible::Name).isEmpty() && !qobject_cast<QAbstractItemView*>(w) &&
@@ -431,7 +456,8 @@ void MainWindowTest::screenReaderReadsControlsAndCells() {
             unnamed << w->objectName() + "/" + w->metaObject()->className();
     }
     QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(", ")));
-    QAccessibleInterface* status = QAccessible::queryAccessibleInterface(Find<QLabel>(d.window, "STBMainFileName"));
+    QAccessibleInterface* status =
+        QAccessible::queryAccessibleInterface(Find<QLabel>(d.window, "STBMainFileName"));
     QCOMPARE(status->text(QAccessible::Name), QString("New file"));
 
     d.AddCard(TDeckSide::FreePeoples, "1R364", 2);
@@ -487,3 +513,154 @@ void MainWindowTest::aConfigurationThatCannotBeWrittenDoesNotStopTheClose() {
 
 QTEST_MAIN(MainWindowTest)
 #include "MainWindowTest.moc"
+
+void MainWindowTest::undoAndRedoReachTheDeckWhereverTheFocusIs() {
+    test::EditorFixture f(kEnglish);
+    EditorDriver d(f);
+    auto* undo = Find<QToolButton>(d.window, "SBUndo");
+    auto* redo = Find<QToolButton>(d.window, "SBRedo");
+    QVERIFY(!undo->isEnabled() && !redo->isEnabled());
+    QCOMPARE(undo->toolTip(), QString("Undo"));
+    auto press = [](Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::ControlModifier) {
+        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+    };
+    const TDeckCardList& drawDeck = d.window.Document().Deck().FreePeople;
+
+    // The click on "x 2" leaves the focus in the title filter: the keys still reach the deck.
+    d.AddCard(TDeckSide::FreePeoples, "1R13", 2);
+    TDrawDeckPage& page = d.window.DrawDeckPage(TDeckSide::FreePeoples);
+    QCOMPARE(QApplication::focusWidget(), page.TitleFilter());
+    QVERIFY(undo->isEnabled() && !redo->isEnabled());
+    QCOMPARE(undo->toolTip(), QString("Undo: Gimli x 2"));
+    QCOMPARE(undo->accessibleDescription(), undo->toolTip());
+    press(Qt::Key_Z);
+    QCOMPARE(drawDeck.Count(), 0);
+    QCOMPARE(d.window.StatusBar().ModifiedText(), QString());
+    QCOMPARE(page.TitleFilter()->text(), QString("Gimli"));
+    QVERIFY(!undo->isEnabled() && redo->isEnabled());
+    QCOMPARE(redo->toolTip(), QString("Redo: Gimli x 2"));
+    press(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(drawDeck.Count(), 1);
+    QVERIFY(d.window.Document().IsModified());
+    press(Qt::Key_Z);
+    press(Qt::Key_Y);
+    QCOMPARE(drawDeck.Count(), 1);
+
+    // In a field of the deck its own typing goes back first, then the deck's steps.
+    QTest::keyClick(&d.window, Qt::Key_1, Qt::ControlModifier);
+    auto* event = Find<QLineEdit>(d.window, "EDEvent");
+    QCOMPARE(QApplication::focusWidget(), event);
+    const QString before = event->text();
+    QTest::keyClicks(event, "Worlds");
+    QCOMPARE(undo->toolTip(), QString("Undo: Event"));
+    press(Qt::Key_Z);
+    QCOMPARE(event->text(), before);
+    QCOMPARE(drawDeck.Count(), 1);
+    press(Qt::Key_Z);
+    QCOMPARE(drawDeck.Count(), 0);
+    QVERIFY(!d.window.Document().IsModified());
+    QVERIFY(!undo->isEnabled());
+
+    // The captions follow the interface language.
+    Find<QToolButton>(d.window, "SBGUIVF")->click();
+    QCOMPARE(undo->text(), QString("Annuler"));
+    QCOMPARE(redo->toolTip(), QString("Rétablir : Gimli x 2"));
+}
+
+void MainWindowTest::filterLineNamesWhatNarrowsTheListAndClearsIt() {
+    test::EditorFixture f(kEnglish);
+    EditorDriver d(f);
+    d.window.ShowPage(TEditorPage::FreePeoples);
+    TDrawDeckPage& page = d.window.DrawDeckPage(TDeckSide::FreePeoples);
+    TActiveFilterLine* line = page.FilterLine();
+    const int everyCard = page.SourceGrid()->model()->rowCount();
+    const QString unfiltered = QString("%1 of %1 cards").arg(everyCard);
+    QCOMPARE(page.SourceCountLabel()->text(), unfiltered);
+    QVERIFY(line->isHidden());
+    auto partButton = [&](const QString& text) -> QToolButton* {
+        for (auto* button : line->findChildren<QToolButton*>("SBClearFilterPart"))
+            if (button->accessibleName() == "Remove this filter: " + text)
+                return button;
+        return nullptr;
+    };
+
+    struct Case {
+        std::vector<const char*> items;
+        bool advanced;
+        QString text;
+    };
+    const Case cases[] = {
+        {{"MISetStandard"}, false, "Standard tournament"},
+        {{"MISetFOTR", "MIExNotLegal"},
+         false,
+         "Fellowship Of The Ring block \u00B7 Forbidden for tournament excluded"},
+        {{"MISetTTT"}, true, "The Two Towers block \u00B7 2 advanced filters"},
+    };
+    for (const Case& c : cases) {
+        for (const char* item : c.items)
+            Find<QAction>(d.window, item)->trigger();
+        if (c.advanced) {
+            TAdvancedCriteria& criteria = d.window.Context().Filters.FreePeoples.Advanced;
+            criteria.Cost = {TFilterComparison::AtMost, 1};
+            criteria.GameText = "the";
+            d.window.RefreshDrawDeckSources();
+        }
+        QCOMPARE(line->Text(), c.text);
+        QVERIFY(line->isVisible());
+        QCOMPARE(line->accessibleDescription(), c.text);
+        QCOMPARE(
+            page.SourceCountLabel()->text(),
+            QString("%1 of %2 cards").arg(page.SourceGrid()->model()->rowCount()).arg(everyCard));
+        QVERIFY(page.SourceGrid()->model()->rowCount() < everyCard);
+        // One part cleared with its button, the rest with "Clear all".
+        const QString first = c.text.section(QString(" \u00B7 "), 0, 0);
+        QToolButton* part = partButton(first);
+        QVERIFY(part);
+        part->click();
+        QCOMPARE(line->Text(), c.text.section(QString(" \u00B7 "), 1));
+        Find<QToolButton>(*line, "SBClearAllFilters")->click();
+        QVERIFY(line->isHidden());
+        QCOMPARE(page.SourceCountLabel()->text(), unfiltered);
+        QVERIFY(Find<QAction>(d.window, "MISetAll")->isChecked());
+    }
+    QCOMPARE(d.window.Context().Filters.FreePeoples.Advanced.GameText, std::string());
+    // Clearing filters is no edit of the deck.
+    QCOMPARE(d.window.Document().UndoStack()->count(), 0);
+    QVERIFY(!d.window.Document().IsModified());
+}
+
+void MainWindowTest::cardGridKeysSendToTheScratchPadAndCopy() {
+    test::EditorFixture f(kEnglish);
+    EditorDriver d(f);
+    TDrawDeckPage& page = d.window.DrawDeckPage(TDeckSide::FreePeoples);
+    const TDeckCardList& pad = d.window.Document().Deck().ScratchPad;
+    auto focusRow = [&](QAbstractItemView* grid, const std::string& id) {
+        grid->setFocus();
+        grid->setCurrentIndex(grid->model()->index(RowOfCard(grid, f.Card(id)), 0));
+    };
+    d.AddCard(TDeckSide::FreePeoples, "1C7", 2);
+    d.AddCard(TDeckSide::FreePeoples, "1R13", 1);
+
+    struct Case {
+        QAbstractItemView* grid;
+        const char* id;
+        QString copied;
+    };
+    const Case cases[] = {
+        {page.SourceGrid(), "1R13", QString("1R13 \u2022 Gimli, Son of Gl\u00F3in\r\n")},
+        {page.SelectedGrid(), "1C7", QString("1C7 Dwarf Guard\r\n")},
+    };
+    for (const Case& c : cases) {
+        focusRow(c.grid, c.id);
+        QGuiApplication::clipboard()->clear();
+        QTest::keyClick(c.grid, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), c.copied);
+        const int before = pad.Count();
+        QTest::keyClick(c.grid, Qt::Key_Insert);
+        QCOMPARE(pad.Count(), before + 1);
+        QVERIFY(pad.IndexOfCard(f.Card(c.id)) >= 0);
+    }
+    // Both went in as steps of their own.
+    QTest::keyClick(page.SelectedGrid(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(pad.Count(), 1);
+}

@@ -7,7 +7,8 @@ namespace tallowmere {
 
 // --- TGeneralFieldCommand --------------------------------------------------------------------
 
-TGeneralFieldCommand::TGeneralFieldCommand(TDeckDocument& doc, TGeneralField field, std::string value)
+TGeneralFieldCommand::TGeneralFieldCommand(TDeckDocument& doc, TGeneralField field,
+                                           std::string value)
     : doc_(doc), field_(field), session_(doc.FieldSession()),
       old_(GeneralFieldOf(doc.Deck(), field)), new_(std::move(value)) {}
 
@@ -50,7 +51,8 @@ void TEventDateCommand::undo() {
 // --- TAdventureCardCommand -------------------------------------------------------------------
 
 TAdventureCardCommand::TAdventureCardCommand(TDeckDocument& doc, bool ring, TCardInfoItem* card)
-    : doc_(doc), ring_(ring), old_(ring ? doc.Deck().OneRing() : doc.Deck().RingBearer), new_(card) {}
+    : doc_(doc), ring_(ring), old_(ring ? doc.Deck().OneRing() : doc.Deck().RingBearer),
+      new_(card) {}
 
 void TAdventureCardCommand::Apply(TCardInfoItem* card) {
     if (ring_) {
@@ -62,23 +64,29 @@ void TAdventureCardCommand::Apply(TCardInfoItem* card) {
     }
 }
 
-void TAdventureCardCommand::redo() { Apply(new_); }
+void TAdventureCardCommand::redo() {
+    Apply(new_);
+}
 
 bool TAdventureCardCommand::mergeWith(const QUndoCommand* other) {
     const auto* next = static_cast<const TAdventureCardCommand*>(other);
     if (next->ring_ != ring_)
         return false;
     new_ = next->new_;
+    setText(next->text());
     if (new_ == old_)
         setObsolete(true);
     return true;
 }
-void TAdventureCardCommand::undo() { Apply(old_); }
+void TAdventureCardCommand::undo() {
+    Apply(old_);
+}
 
 // --- TSitesCommand ---------------------------------------------------------------------------
 
 TSitesCommand::TSitesCommand(TDeckDocument& doc, const TSiteSlots& sites, int currentSlot)
-    : doc_(doc), old_(doc.Sites()), new_(sites), oldCurrent_(currentSlot), newCurrent_(currentSlot) {}
+    : doc_(doc), old_(doc.Sites()), new_(sites), oldCurrent_(currentSlot),
+      newCurrent_(currentSlot) {}
 
 void TSitesCommand::Apply(const TSiteSlots& sites, int currentSlot) {
     for (int n = 1; n <= kSiteSlotCount; ++n)
@@ -86,12 +94,17 @@ void TSitesCommand::Apply(const TSiteSlots& sites, int currentSlot) {
     doc_.NotifySites(currentSlot);
 }
 
-void TSitesCommand::redo() { Apply(new_, newCurrent_); }
-void TSitesCommand::undo() { Apply(old_, oldCurrent_); }
+void TSitesCommand::redo() {
+    Apply(new_, newCurrent_);
+}
+void TSitesCommand::undo() {
+    Apply(old_, oldCurrent_);
+}
 
 // --- Scratch pad -----------------------------------------------------------------------------
 
-TAddToScratchPadCommand::TAddToScratchPadCommand(TDeckDocument& doc, TCardInfoItem* card, bool french)
+TAddToScratchPadCommand::TAddToScratchPadCommand(TDeckDocument& doc, TCardInfoItem* card,
+                                                 bool french)
     : doc_(doc), card_(card), french_(french) {}
 
 void TAddToScratchPadCommand::redo() {
@@ -124,7 +137,8 @@ void TRemoveFromScratchPadCommand::redo() {
 void TRemoveFromScratchPadCommand::undo() {
     auto& lines = doc_.MutableDeck().ScratchPad.Lines();
     const auto at = std::min<std::size_t>(static_cast<std::size_t>(line_), lines.size());
-    lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(at), std::make_unique<TDeckCardItem>(removed_));
+    lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(at),
+                 std::make_unique<TDeckCardItem>(removed_));
     doc_.NotifyScratchPad(static_cast<int>(at));
 }
 

@@ -97,10 +97,18 @@ void TCardGridView::mouseReleaseEvent(QMouseEvent* event) {
 
 void TCardGridView::keyPressEvent(QKeyEvent* event) {
     const QModelIndex current = currentIndex();
+    if (current.isValid() && event->matches(QKeySequence::Copy)) {
+        emit CopyRequested(current.row());
+        return;
+    }
     const bool plainKey =
         !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
     if (current.isValid() && plainKey) {
         const int key = event->key();
+        if (key == Qt::Key_Insert) {
+            emit ButtonActivated(current.row(), TGridHit::ScratchPad, 0, false);
+            return;
+        }
         if (kind_ == TCardGridKind::Source && key >= Qt::Key_1 && key <= Qt::Key_4) {
             emit ButtonActivated(current.row(), TGridHit::Quantity, key - Qt::Key_1 + 1, false);
             return;

@@ -1,6 +1,8 @@
 // The table view both card grids of a draw-deck page use: whole rows selected, one line per row
 // 18 pixels high, fixed column widths with the title column taking the rest, only a vertical
-// scroll bar. It turns releases over the drawn buttons and the grid's keys into one signal.
+// scroll bar. It turns releases over the drawn buttons and the grid's keys into one signal:
+// digits 1 to 4 the source quantities, plus, minus and Delete a line's buttons, Insert the scratch
+// pad's button in both grids.
 #pragma once
 
 #include "CardGridDelegate.h"
@@ -27,6 +29,8 @@ signals:
     // A button of `row` released over by the mouse, or its key pressed, while the grid has the
     // keyboard focus. `quantity`: the quantity of a source quantity button, else 0.
     void ButtonActivated(int row, tallowmere::TGridHit hit, int quantity, bool byMouse);
+    // Ctrl+C on a row.
+    void CopyRequested(int row);
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;

@@ -1,10 +1,13 @@
 #include "DrawDeckPage.h"
 
+#include "ActiveFilterLine.h"
 #include "AppLanguages.h"
 #include "CardFilters.h"
 #include "CardGridCells.h"
 #include "CardGridView.h"
+#include "CardInfo.h"
 #include "CardInfoList.h"
+#include "CardText.h"
 #include "DrawDeckSides.h"
 #include "EditorContext.h"
 #include "EditorLanguage.h"
@@ -13,9 +16,12 @@
 #include "SelectedCardModel.h"
 #include "SourceCardModel.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenu>
 #include <QPushButton>
 #include <QSplitter>
@@ -55,6 +61,9 @@ void TDrawDeckPage::BuildLayout() {
     auto* top = new QWidget;
     top->setObjectName(QLatin1String(info.TopBand));
     filters_ = new TQuickFilterBox(side_, QuickFilterOf(context_.Filters, side_), top);
+    filterLine_ = new TActiveFilterLine(top);
+    filterLine_->setObjectName(QLatin1String(
+        side_ == TDeckSide::FreePeoples ? "PAFPActiveFilters" : "PAShadowActiveFilters"));
     sourceAction_ = new QLabel(top);
     sourceAction_->setObjectName(QLatin1String(info.SourceAction));
     sourceCount_ = new QLabel(top);
@@ -76,6 +85,7 @@ void TDrawDeckPage::BuildLayout() {
     topLayout->setContentsMargins(4, 2, 4, 0);
     topLayout->setSpacing(2);
     topLayout->addWidget(filters_);
+    topLayout->addWidget(filterLine_);
     topLayout->addLayout(sourceLabels);
     topLayout->addWidget(sourceView_, 1);
 
@@ -145,6 +155,10 @@ void TDrawDeckPage::ConnectSignals() {
     connect(sourceView_, &TCardGridView::ButtonActivated, this, &TDrawDeckPage::SourceButton);
     connect(selectedView_, &TCardGridView::ButtonActivated, this,
             [this](int row, TGridHit hit, int, bool) { SelectedButton(row, hit); });
+    connect(sourceView_, &TCardGridView::CopyRequested, this,
+            [this](int row) { CopyCard(sourceModel_->Card(row)); });
+    connect(selectedView_, &TCardGridView::CopyRequested, this,
+            [this](int row) { CopyCard(selectedModel_->Card(row)); });
     connect(sourceView_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& current) { RowChosen(sourceView_, current.row()); });
     connect(selectedView_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
@@ -186,10 +200,17 @@ void TDrawDeckPage::ApplyLanguage() {
 }
 
 void TDrawDeckPage::UpdateCount() {
+    const QLocale locale(context_.Language.Interface() == kLanguageFrench ? QLocale::French
+                                                                          : QLocale::English);
+    const auto total = static_cast<int>(context_.Catalogue.SubList(SourceSubList(side_)).size());
     const QString text =
-        QString::number(sourceModel_->rowCount()) + Text(DrawDeckSideInfo(side_).CountText);
+        Text(kTextCountOfTotal)
+            .arg(locale.toString(sourceModel_->rowCount()), locale.toString(total));
     sourceCount_->setText(text);
     sourceCount_->setAccessibleName(text);
+    const TDrawDeckFilterState& page =
+        side_ == TDeckSide::FreePeoples ? context_.Filters.FreePeoples : context_.Filters.Shadow;
+    filterLine_->Show(ActiveFilterParts(context_.Filters.Menus, page.Advanced));
 }
 
 // --- Source grid -------------------------------------------------------------------------------
@@ -303,6 +324,15 @@ void TDrawDeckPage::SelectedButton(int row, TGridHit hit) {
     default:
         break;
     }
+}
+
+// The same plain line as the card display's first copy form; its menu gives the others.
+void TDrawDeckPage::CopyCard(const TCardInfoItem* card) {
+    if (!card)
+        return;
+    const std::string line =
+        card->ID + " " + DisplayTitle(*card, context_.Language.CardFrench(), true) + "\r\n";
+    QGuiApplication::clipboard()->setText(FromModel(line));
 }
 
 void TDrawDeckPage::SortList(int order) {

@@ -19,6 +19,7 @@ class QSplitter;
 
 namespace tallowmere {
 
+class TActiveFilterLine;
 class TCardGridView;
 class TCardGridDelegate;
 class TCardInfoItem;
@@ -62,6 +63,8 @@ public:
     QLineEdit* TitleFilter() const;
     QLineEdit* NumberFilter() const;
     QLabel* SourceCountLabel() const { return sourceCount_; }
+    // What narrows the source list besides the quick filters; the main window clears it.
+    TActiveFilterLine* FilterLine() const { return filterLine_; }
 
 signals:
     void CardShown(const tallowmere::TCardInfoItem* card);
@@ -82,12 +85,14 @@ private:
     void SourceButton(int row, TGridHit hit, int quantity, bool byMouse);
     void SelectedButton(int row, TGridHit hit);
     void EnterInFilter();
+    void CopyCard(const TCardInfoItem* card);
     void SortList(int order);
     void ApplyTopBandHeight();
 
     TEditorContext& context_;
     TDeckSide side_;
     TQuickFilterBox* filters_ = nullptr;
+    TActiveFilterLine* filterLine_ = nullptr;
     QLabel* sourceAction_ = nullptr;
     QLabel* sourceCount_ = nullptr;
     TSourceCardModel* sourceModel_ = nullptr;

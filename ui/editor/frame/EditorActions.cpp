@@ -3,6 +3,7 @@
 #include "AppLanguages.h"
 #include "ModelText.h"
 #include "Pictures.h"
+#include "StepNames.h"
 
 #include <QAction>
 #include <QKeySequence>
@@ -38,7 +39,8 @@ constexpr ActionRow kRows[kEditorActionCount] = {
 
 } // namespace
 
-TEditorActions::TEditorActions(QWidget* window, QUndoStack* undoStack) : QObject(window) {
+TEditorActions::TEditorActions(QWidget* window, QUndoStack* undoStack)
+    : QObject(window), stack_(undoStack) {
     for (int i = 0; i < kEditorActionCount; ++i) {
         auto* action = new QAction(window);
         action->setObjectName(kRows[i].name);
@@ -49,16 +51,27 @@ TEditorActions::TEditorActions(QWidget* window, QUndoStack* undoStack) : QObject
         window->addAction(action);
         actions_[static_cast<std::size_t>(i)] = action;
     }
-    // While a text input has the focus, its own undo comes first: Qt gives the shortcut to the
-    // focused line edit, which handles Ctrl+Z itself, before the window's action sees it.
-    undo_ = undoStack->createUndoAction(window);
+    // The keys reach the deck from any input through the undo shortcut router.
+    undo_ = new QAction(window);
     undo_->setObjectName("ACTUndo");
+    undo_->setIcon(ToolbarIcon(TToolbarGlyph::Undo));
     undo_->setShortcuts({QKeySequence(QStringLiteral("Ctrl+Z"))});
-    redo_ = undoStack->createRedoAction(window);
+    redo_ = new QAction(window);
     redo_->setObjectName("ACTRedo");
-    redo_->setShortcuts({QKeySequence(QStringLiteral("Ctrl+Shift+Z")), QKeySequence(QStringLiteral("Ctrl+Y"))});
-    window->addAction(undo_);
-    window->addAction(redo_);
+    redo_->setIcon(ToolbarIcon(TToolbarGlyph::Redo));
+    redo_->setShortcuts(
+        {QKeySequence(QStringLiteral("Ctrl+Shift+Z")), QKeySequence(QStringLiteral("Ctrl+Y"))});
+    for (QAction* action : {undo_, redo_}) {
+        action->setShortcutContext(Qt::WindowShortcut);
+        window->addAction(action);
+    }
+    connect(undo_, &QAction::triggered, undoStack, &QUndoStack::undo);
+    connect(redo_, &QAction::triggered, undoStack, &QUndoStack::redo);
+    for (auto signal : {&QUndoStack::canUndoChanged, &QUndoStack::canRedoChanged})
+        connect(undoStack, signal, this, &TEditorActions::UpdateUndoRedo);
+    for (auto signal : {&QUndoStack::undoTextChanged, &QUndoStack::redoTextChanged})
+        connect(undoStack, signal, this, &TEditorActions::UpdateUndoRedo);
+    connect(undoStack, &QUndoStack::indexChanged, this, &TEditorActions::UpdateUndoRedo);
     ApplyLanguage();
 }
 
@@ -69,6 +82,19 @@ void TEditorActions::ApplyLanguage() {
         action->setToolTip(FromModel(GUIText(kRows[i].hint)));
         action->setStatusTip(action->toolTip());
     }
+    UpdateUndoRedo();
+}
+
+void TEditorActions::UpdateUndoRedo() {
+    auto update = [](QAction* action, bool can, int caption, int named, const QString& step) {
+        action->setEnabled(can);
+        action->setText(FromModel(GUIText(caption)));
+        action->setToolTip(can && !step.isEmpty() ? FromModel(GUIText(named)).arg(step)
+                                                  : action->text());
+        action->setStatusTip(action->toolTip());
+    };
+    update(undo_, stack_->canUndo(), kTextUndo, kTextUndoStep, stack_->undoText());
+    update(redo_, stack_->canRedo(), kTextRedo, kTextRedoStep, stack_->redoText());
 }
 
 } // namespace tallowmere

@@ -39,6 +39,10 @@ public:
     void ApplyLanguage();
 
 private:
+    // Enabled only with a step to take; the tooltip names the step ("Undo: Gimli x 2").
+    void UpdateUndoRedo();
+
+    QUndoStack* stack_;
     std::array<QAction*, kEditorActionCount> actions_{};
     QAction* undo_ = nullptr;
     QAction* redo_ = nullptr;

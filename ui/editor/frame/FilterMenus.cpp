@@ -79,9 +79,20 @@ QString Caption(const MenuRow& row) {
 
 } // namespace
 
+QString FormatItemCaption(TFormatMenuItem item) {
+    return Caption(kFormatRows[static_cast<int>(item)]);
+}
+QString BlockItemCaption(TBlockMenuItem item) {
+    return Caption(kBlockRows[static_cast<int>(item)]);
+}
+QString ExcludeItemCaption(TExcludeMenuItem item) {
+    return Caption(kExcludeRows[static_cast<int>(item)]);
+}
+
 TFilterMenus::TFilterMenus(QWidget* parent, TdmConfiguration& config, TFilterMenuState& state)
-    : QObject(parent), config_(config), state_(state), blocks_(new QMenu(parent)), exclude_(new QMenu(parent)),
-      sortOrder_(new QMenu(parent)), formatGroup_(new QActionGroup(this)), sortGroup_(new QActionGroup(this)) {
+    : QObject(parent), config_(config), state_(state), blocks_(new QMenu(parent)),
+      exclude_(new QMenu(parent)), sortOrder_(new QMenu(parent)),
+      formatGroup_(new QActionGroup(this)), sortGroup_(new QActionGroup(this)) {
     blocks_->setObjectName("PMBlocks");
     exclude_->setObjectName("PMExclude");
     sortOrder_->setObjectName("PMSortOrder");
@@ -95,7 +106,8 @@ TFilterMenus::TFilterMenus(QWidget* parent, TdmConfiguration& config, TFilterMen
     blocks_->addSeparator();
     blockItems_.resize(std::size(kBlockRows));
     for (TBlockMenuItem block : kBlockMenuOrder)
-        blockItems_[static_cast<std::size_t>(block)] = AddItem(blocks_, kBlockRows[static_cast<int>(block)].name, true);
+        blockItems_[static_cast<std::size_t>(block)] =
+            AddItem(blocks_, kBlockRows[static_cast<int>(block)].name, true);
     for (const MenuRow& row : kExcludeRows) {
         if (std::string_view(row.name) == "MIExPromos")
             exclude_->addSeparator();
@@ -145,10 +157,12 @@ void TFilterMenus::LoadFromConfiguration() {
     for (std::size_t i = 0; i < blockItems_.size(); ++i)
         blockItems_[i]->setChecked(config_.ReadFilterOption(kBlockRows[i].key));
     for (std::size_t i = 0; i < exclusions_.size(); ++i)
-        exclusions_[i]->setChecked(kExcludeRows[i].key && config_.ReadFilterOption(kExcludeRows[i].key));
+        exclusions_[i]->setChecked(kExcludeRows[i].key &&
+                                   config_.ReadFilterOption(kExcludeRows[i].key));
     const int order = static_cast<int>(config_.SourceListOrder);
-    orders_[order >= 0 && order < static_cast<int>(orders_.size()) ? static_cast<std::size_t>(order) : 0]->setChecked(
-        true);
+    orders_[order >= 0 && order < static_cast<int>(orders_.size()) ? static_cast<std::size_t>(order)
+                                                                   : 0]
+        ->setChecked(true);
     CopyToState();
 }
 
@@ -173,6 +187,33 @@ void TFilterMenus::ApplyLanguage() {
         exclusions_[i]->setText(Caption(kExcludeRows[i]));
     for (std::size_t i = 0; i < orders_.size(); ++i)
         orders_[i]->setText(Caption(kSortRows[i]));
+}
+
+void TFilterMenus::ClearFormat() {
+    formats_.front()->setChecked(true);
+    CopyToState();
+    emit FiltersChanged();
+}
+
+void TFilterMenus::ClearBlock(TBlockMenuItem item) {
+    blockItems_.at(static_cast<std::size_t>(item))->setChecked(false);
+    CopyToState();
+    emit FiltersChanged();
+}
+
+void TFilterMenus::ClearExclusion(TExcludeMenuItem item) {
+    exclusions_.at(static_cast<std::size_t>(item))->setChecked(false);
+    CopyToState();
+    emit FiltersChanged();
+}
+
+void TFilterMenus::ClearAll() {
+    formats_.front()->setChecked(true);
+    for (const auto& list : {blockItems_, exclusions_})
+        for (QAction* item : list)
+            item->setChecked(false);
+    CopyToState();
+    emit FiltersChanged();
 }
 
 void TFilterMenus::CopyToState() {

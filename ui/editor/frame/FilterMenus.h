@@ -6,6 +6,7 @@
 #include "FilterComposition.h"
 
 #include <QObject>
+#include <QString>
 #include <vector>
 
 class QAction;
@@ -16,6 +17,11 @@ class QWidget;
 namespace tallowmere {
 
 class TdmConfiguration;
+
+// The menu items' captions in the interface language.
+QString FormatItemCaption(TFormatMenuItem item);
+QString BlockItemCaption(TBlockMenuItem item);
+QString ExcludeItemCaption(TExcludeMenuItem item);
 
 class TFilterMenus : public QObject {
     Q_OBJECT
@@ -31,6 +37,13 @@ public:
     // Every kept check mark into section FilterOptions (the Standard exclusion is not kept).
     void SaveToConfiguration() const;
     void ApplyLanguage();
+
+    // Unchecks one item (the format goes back to All) as the user would, with FiltersChanged.
+    void ClearFormat();
+    void ClearBlock(TBlockMenuItem item);
+    void ClearExclusion(TExcludeMenuItem item);
+    // Every format, block and exclusion item, with one FiltersChanged.
+    void ClearAll();
 
 signals:
     // A format, block or exclusion item was chosen: both draw-deck lists must be rebuilt.

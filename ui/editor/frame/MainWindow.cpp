@@ -1,5 +1,6 @@
 #include "MainWindow.h"
 
+#include "ActiveFilterLine.h"
 #include "AppLanguages.h"
 #include "CardInfoList.h"
 #include "Configuration.h"
@@ -15,6 +16,7 @@
 #include "ProgramVersion.h"
 #include "SortOrders.h"
 #include "ToolWindowSet.h"
+#include "UndoShortcutRouter.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -42,6 +44,10 @@ TfmMain::TfmMain(TdmConfiguration& config, QWidget* parent)
     language_.SetCardFrench(config_.CardLanguage == kLanguageFrench);
 
     actions_ = new TEditorActions(this, document_.UndoStack());
+    new TUndoShortcutRouter(this, actions_->Undo(), actions_->Redo());
+    document_.SetStepTitlesFrench(language_.CardFrench());
+    connect(&language_, &TEditorLanguage::CardLanguageChanged, this,
+            [this] { document_.SetStepTitlesFrench(language_.CardFrench()); });
     fileCommands_ = new TDeckFileCommands(this, config_, document_);
     fileCommands_->BeforeFileDialog = [this] { MoveFocusFromGrids(); };
     menus_ = new TFilterMenus(this, config_, filters_.Menus);
@@ -69,18 +75,25 @@ TfmMain::TfmMain(TdmConfiguration& config, QWidget* parent)
     status_ = new TEditorStatusBar(this);
     setStatusBar(status_);
 
-    connect(pageButtons_, &QButtonGroup::idClicked, this, [this](int id) { ShowPage(static_cast<TEditorPage>(id)); });
-    connect(guiVF_, &QToolButton::clicked, this, [this] { SwitchInterfaceLanguage(kLanguageFrench); });
-    connect(guiVO_, &QToolButton::clicked, this, [this] { SwitchInterfaceLanguage(kLanguageEnglish); });
+    connect(pageButtons_, &QButtonGroup::idClicked, this,
+            [this](int id) { ShowPage(static_cast<TEditorPage>(id)); });
+    connect(guiVF_, &QToolButton::clicked, this,
+            [this] { SwitchInterfaceLanguage(kLanguageFrench); });
+    connect(guiVO_, &QToolButton::clicked, this,
+            [this] { SwitchInterfaceLanguage(kLanguageEnglish); });
     connect(titleVF_, &QToolButton::clicked, this, [this] { SwitchCardLanguage(true); });
     connect(titleVO_, &QToolButton::clicked, this, [this] { SwitchCardLanguage(false); });
     connect(menus_, &TFilterMenus::FiltersChanged, this, &TfmMain::RefreshDrawDeckSources);
     connect(menus_, &TFilterMenus::SortOrderChanged, this, &TfmMain::RefreshCardLists);
 
-    connect(actions_->Get(TEditorAction::New), &QAction::triggered, fileCommands_, &TDeckFileCommands::New);
-    connect(actions_->Get(TEditorAction::Open), &QAction::triggered, fileCommands_, &TDeckFileCommands::Open);
-    connect(actions_->Get(TEditorAction::Save), &QAction::triggered, fileCommands_, &TDeckFileCommands::Save);
-    connect(actions_->Get(TEditorAction::SaveAs), &QAction::triggered, fileCommands_, &TDeckFileCommands::SaveAs);
+    connect(actions_->Get(TEditorAction::New), &QAction::triggered, fileCommands_,
+            &TDeckFileCommands::New);
+    connect(actions_->Get(TEditorAction::Open), &QAction::triggered, fileCommands_,
+            &TDeckFileCommands::Open);
+    connect(actions_->Get(TEditorAction::Save), &QAction::triggered, fileCommands_,
+            &TDeckFileCommands::Save);
+    connect(actions_->Get(TEditorAction::SaveAs), &QAction::triggered, fileCommands_,
+            &TDeckFileCommands::SaveAs);
     connect(actions_->Get(TEditorAction::Exit), &QAction::triggered, this, &QWidget::close);
 
     // The pages tell what to show; the card display, when there is one, shows it.
@@ -90,8 +103,35 @@ TfmMain::TfmMain(TdmConfiguration& config, QWidget* parent)
                 cardDisplay_->ShowCard(card);
         });
         connect(page, &TDrawDeckPage::CardCleared, this, &TfmMain::ClearCardDisplay);
-        connect(page, &TDrawDeckPage::ScratchPadRequested, this,
-                [this](TCardInfoItem* card) { document_.AddToScratchPad(card, language_.CardFrench()); });
+        connect(page, &TDrawDeckPage::ScratchPadRequested, this, [this](TCardInfoItem* card) {
+            document_.AddToScratchPad(card, language_.CardFrench());
+        });
+    }
+    for (TDrawDeckPage* page : {freePeoples_, shadow_}) {
+        const TFilterPage filterPage =
+            page == freePeoples_ ? TFilterPage::FreePeoples : TFilterPage::Shadow;
+        connect(page->FilterLine(), &TActiveFilterLine::ClearRequested, this,
+                [this, filterPage](TFilterPartKind kind, int item) {
+                    switch (kind) {
+                    case TFilterPartKind::Format:
+                        menus_->ClearFormat();
+                        break;
+                    case TFilterPartKind::Block:
+                        menus_->ClearBlock(static_cast<TBlockMenuItem>(item));
+                        break;
+                    case TFilterPartKind::Exclusion:
+                        menus_->ClearExclusion(static_cast<TExcludeMenuItem>(item));
+                        break;
+                    case TFilterPartKind::Advanced:
+                        ClearAdvancedFilters(filterPage);
+                        break;
+                    }
+                });
+        connect(page->FilterLine(), &TActiveFilterLine::ClearAllRequested, this,
+                [this, filterPage] {
+                    ClearAdvancedFilters(filterPage);
+                    menus_->ClearAll();
+                });
     }
     connect(general_, &TGeneralPage::CardShown, this, [this](const TCardInfoItem* card) {
         if (cardDisplay_)
@@ -125,12 +165,14 @@ void TfmMain::WireDocument() {
     connect(&document_, &TDeckDocument::DrawDeckChanged, this, [this](TDeckSide side, int) {
         UpdateStatistics(side == TDeckSide::FreePeoples, side == TDeckSide::Shadow);
     });
-    connect(&document_, &TDeckDocument::RingBearerChanged, this, [this] { UpdateStatistics(true, false); });
+    connect(&document_, &TDeckDocument::RingBearerChanged, this,
+            [this] { UpdateStatistics(true, false); });
     connect(&document_, &TDeckDocument::DeckReset, this, [this] { UpdateStatistics(true, true); });
 }
 
 void TfmMain::WireShortcuts() {
-    const TEditorPage pages[] = {TEditorPage::General, TEditorPage::FreePeoples, TEditorPage::Shadow};
+    const TEditorPage pages[] = {TEditorPage::General, TEditorPage::FreePeoples,
+                                 TEditorPage::Shadow};
     for (int i = 0; i < 3; ++i) {
         auto* action = new QAction(this);
         action->setObjectName(QStringLiteral("ACTPage%1").arg(i + 1));
@@ -147,7 +189,9 @@ void TfmMain::WireShortcuts() {
 
 // --- Pages -----------------------------------------------------------------------------------
 
-TEditorPage TfmMain::CurrentPage() const { return static_cast<TEditorPage>(pages_->currentIndex()); }
+TEditorPage TfmMain::CurrentPage() const {
+    return static_cast<TEditorPage>(pages_->currentIndex());
+}
 
 void TfmMain::ShowPage(TEditorPage page) {
     ClearCardDisplay();
@@ -163,14 +207,21 @@ void TfmMain::ShowPage(TEditorPage page) {
     if (page == TEditorPage::General)
         general_->FocusEventInput();
     else
-        DrawDeckPage(page == TEditorPage::FreePeoples ? TDeckSide::FreePeoples : TDeckSide::Shadow).FocusTitleFilter();
+        DrawDeckPage(page == TEditorPage::FreePeoples ? TDeckSide::FreePeoples : TDeckSide::Shadow)
+            .FocusTitleFilter();
 }
 
 void TfmMain::FocusTitleFilter() {
     switch (CurrentPage()) {
-    case TEditorPage::FreePeoples: freePeoples_->FocusTitleFilter(); break;
-    case TEditorPage::Shadow: shadow_->FocusTitleFilter(); break;
-    case TEditorPage::General: general_->FocusEventInput(); break;
+    case TEditorPage::FreePeoples:
+        freePeoples_->FocusTitleFilter();
+        break;
+    case TEditorPage::Shadow:
+        shadow_->FocusTitleFilter();
+        break;
+    case TEditorPage::General:
+        general_->FocusEventInput();
+        break;
     }
 }
 
@@ -189,6 +240,16 @@ void TfmMain::RefreshCardLists() {
     shadow_->RebuildSource();
 }
 
+void TfmMain::ClearAdvancedFilters(TFilterPage page) {
+    if (advancedFilters_) {
+        advancedFilters_->ResetPage(page);
+        return;
+    }
+    // Without the window the criteria can only have been set by a program: cleared in the state.
+    (page == TFilterPage::FreePeoples ? filters_.FreePeoples : filters_.Shadow).Advanced = {};
+    RefreshDrawDeckSources();
+}
+
 void TfmMain::RefreshDrawDeckSources() {
     freePeoples_->RefreshSource();
     shadow_->RefreshSource();
@@ -199,7 +260,9 @@ void TfmMain::SetDrawDeckQuantity(TDeckSide side, TCardInfoItem* card, int quant
     DrawDeckPage(side).SetQuantityFromOutside(card, quantity);
 }
 
-void TfmMain::OpenDeckFile(const std::string& path) { fileCommands_->OpenFile(path); }
+void TfmMain::OpenDeckFile(const std::string& path) {
+    fileCommands_->OpenFile(path);
+}
 
 // --- Languages -------------------------------------------------------------------------------
 
@@ -318,7 +381,8 @@ std::vector<std::string> DroppedDecks(const QMimeData* data) {
     if (!data->hasUrls())
         return decks;
     for (const QUrl& url : data->urls())
-        if (url.isLocalFile() && url.toLocalFile().endsWith(QStringLiteral(".tmd"), Qt::CaseInsensitive))
+        if (url.isLocalFile() &&
+            url.toLocalFile().endsWith(QStringLiteral(".tmd"), Qt::CaseInsensitive))
             decks.push_back(ToNativePath(url.toLocalFile()));
     return decks;
 }

@@ -46,7 +46,9 @@ public:
     TDeckFileCommands& FileCommands() { return *fileCommands_; }
     TToolWindowSet& ToolWindows() { return *toolWindows_; }
     TGeneralPage& GeneralPage() { return *general_; }
-    TDrawDeckPage& DrawDeckPage(TDeckSide side) { return side == TDeckSide::FreePeoples ? *freePeoples_ : *shadow_; }
+    TDrawDeckPage& DrawDeckPage(TDeckSide side) {
+        return side == TDeckSide::FreePeoples ? *freePeoples_ : *shadow_;
+    }
     TFilterMenus& Menus() { return *menus_; }
     TEditorStatusBar& StatusBar() { return *status_; }
 
@@ -92,6 +94,7 @@ private:
     void UpdateStatusBar();
     void UpdateStatistics(bool freePeoples, bool shadow);
     void ClearCardDisplay();
+    void ClearAdvancedFilters(TFilterPage page);
     void FocusTitleFilter();
     void StoreSettings();
 

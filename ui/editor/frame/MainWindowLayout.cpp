@@ -1,11 +1,10 @@
 // The bars of the main window: the toolbar of deck commands, the page bar with the window
 // toggles and the two language pairs, and the view bar with the filter and sort menus.
-#include "MainWindow.h"
-
 #include "AppLanguages.h"
 #include "DeckFileCommands.h"
 #include "EditorActions.h"
 #include "FilterMenus.h"
+#include "MainWindow.h"
 #include "ModelText.h"
 #include "Pictures.h"
 #include "ToolWindowSet.h"
@@ -16,6 +15,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QToolButton>
+#include <utility>
 
 namespace tallowmere {
 
@@ -78,6 +78,15 @@ QWidget* TfmMain::BuildToolbar() {
     row->addWidget(openRecent_);
     add(TEditorAction::Save, "SBSave");
     add(TEditorAction::SaveAs, "SBSaveAs");
+    // The step the button takes is named for the screen reader too.
+    for (auto [action, name] :
+         {std::pair{actions_->Undo(), "SBUndo"}, std::pair{actions_->Redo(), "SBRedo"}}) {
+        QToolButton* button = ActionButton(bar, action, name);
+        auto describe = [button, action] { button->setAccessibleDescription(action->toolTip()); };
+        connect(action, &QAction::changed, button, describe);
+        describe();
+        row->addWidget(button);
+    }
     add(TEditorAction::Check, "SBCheck");
     add(TEditorAction::Print, "SBPrint");
     add(TEditorAction::Import, "SBImport");
@@ -111,8 +120,8 @@ QWidget* TfmMain::BuildPageBar() {
         row->addWidget(toolWindows_->Toggle(kind));
     row->addSpacing(8);
 
-    auto flagPair = [&](QLabel*& label, const char* labelName, QToolButton*& french, const char* frenchName,
-                        QToolButton*& english, const char* englishName) {
+    auto flagPair = [&](QLabel*& label, const char* labelName, QToolButton*& french,
+                        const char* frenchName, QToolButton*& english, const char* englishName) {
         label = new QLabel(bar);
         label->setObjectName(labelName);
         auto* group = new QButtonGroup(this);
@@ -141,7 +150,8 @@ QWidget* TfmMain::BuildViewBar() {
     row->setContentsMargins(4, 0, 4, 0);
     row->setSpacing(2);
     blockFilter_ = MenuButton(bar, "SBBlockFilter", menus_->Blocks(), TToolbarGlyph::BlockFilter);
-    excludeFilter_ = MenuButton(bar, "SBExcludeFilter", menus_->Exclude(), TToolbarGlyph::ExcludeFilter);
+    excludeFilter_ =
+        MenuButton(bar, "SBExcludeFilter", menus_->Exclude(), TToolbarGlyph::ExcludeFilter);
     sortOrder_ = MenuButton(bar, "SBSortOrder", menus_->SortOrder(), TToolbarGlyph::SortOrder);
     row->addWidget(blockFilter_);
     row->addWidget(excludeFilter_);

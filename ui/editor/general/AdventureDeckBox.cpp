@@ -1,7 +1,6 @@
 #include "AdventureDeckBox.h"
 
 #include "AddedTexts.h"
-
 #include "AppLanguages.h"
 #include "CardInfoList.h"
 #include "DeckDocument.h"
@@ -112,6 +111,12 @@ TAdventureDeckBox::TAdventureDeckBox(TEditorContext& context, QWidget* parent)
     connect(slotDelegate, &TSiteSlotsDelegate::ClearRequested, this,
             [this](int slot) { ClearSlot(slot); });
     connect(slotGrid_, &TSiteSlotsView::DeletePressed, this, [this](int slot) { ClearSlot(slot); });
+    // The keys move what the buttons move, and only when they are offered.
+    connect(slotGrid_, &TSiteSlotsView::MovePressed, this, [this](int step) {
+        QToolButton* button = step < 0 ? moveUp_ : moveDown_;
+        if (!movePanel_->isHidden() && button->isEnabled())
+            MoveSite(step);
+    });
 
     slotGrid_->setCurrentIndex(slotModel_->index(0, kSlotTitle));
     ApplyLanguage();

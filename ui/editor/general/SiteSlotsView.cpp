@@ -57,6 +57,11 @@ void TSiteSlotsView::keyPressEvent(QKeyEvent* event) {
         emit DeletePressed(CurrentSlot());
         return;
     }
+    if ((event->key() == Qt::Key_Up || event->key() == Qt::Key_Down) &&
+        event->modifiers() == Qt::AltModifier) {
+        emit MovePressed(event->key() == Qt::Key_Up ? -1 : 1);
+        return;
+    }
     QTableView::keyPressEvent(event);
 }
 

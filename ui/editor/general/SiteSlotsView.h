@@ -1,6 +1,7 @@
 // The grid of the nine site slots: fixed columns and rows, no scroll bars, the rows labelled
 // "Site 1" to "Site 9" by the vertical header, whole rows selected. It is exactly as large as its
-// cells, and the Delete key asks for the current slot to be cleared.
+// cells. The Delete key asks for the current slot to be cleared, Alt+Up and Alt+Down for its site
+// to move.
 #pragma once
 
 #include <QTableView>
@@ -22,6 +23,8 @@ public:
 
 signals:
     void DeletePressed(int slot);
+    // Alt+Up (-1) or Alt+Down (+1): the current site to move.
+    void MovePressed(int step);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
