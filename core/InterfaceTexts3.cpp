@@ -8,7 +8,7 @@ namespace tallowmere::detail {
 
 namespace {
 
-constexpr std::array<InterfaceTextSource, 65> kTexts{{
+constexpr std::array<InterfaceTextSource, 85> kTexts{{
     {400, "Fichier introuvable : ", "File not found : "},
     {401, "Supprimer", "Delete"},
     {402, "Monter", "Move up"},
@@ -89,6 +89,28 @@ constexpr std::array<InterfaceTextSource, 65> kTexts{{
     {462, "Texte anglais (VO)", "English text (VO)"},
     {463, "Texte français (VF)", "French text (VF)"},
     {464, "Liste des cartes", "Card list"},
+    {700, "Étendu : autorisée", "Expanded: allowed"},
+    {701, "Étendu : restreinte", "Expanded: restricted"},
+    {702, "Étendu : interdite", "Expanded: forbidden"},
+    {703, "Ouvert : autorisée", "Open: allowed"},
+    {704, "Ouvert : restreinte", "Open: restricted"},
+    {705, "Ouvert : interdite", "Open: forbidden"},
+    {706, "Standard : autorisée", "Standard: allowed"},
+    {707, "Standard : bientôt retirée", "Standard: rotating out"},
+    {708, "Standard : interdite", "Standard: forbidden"},
+    {709, "Erratum ou éclaircissement", "Erratum or clarification"},
+    {710, "Format personnalisé : autorisée", "Custom format: allowed"},
+    {711, "Format personnalisé : restreinte", "Custom format: restricted"},
+    {712, "Format personnalisé : interdite", "Custom format: forbidden"},
+    {713, "%1 en collection", "owned %1"},
+    {714, "pas en collection", "not owned"},
+    {715, "culture %1", "%1 culture"},
+    {716, "crépuscule %1", "twilight %1"},
+    {717, "Icônes des cartes", "Card icons"},
+    {718, "Vert : assez d'exemplaires en collection pour cette quantité",
+     "Green: enough copies owned for this quantity"},
+    {719, "Rouge : moins d'exemplaires en collection que cette quantité",
+     "Red: fewer copies owned than this quantity"},
 }};
 
 } // namespace
