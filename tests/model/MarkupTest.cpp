@@ -1,5 +1,7 @@
 #include "Markup.h"
 
+#include "SpokenMarkup.h"
+
 #include <cctype>
 #include <gtest/gtest.h>
 #include <string>
@@ -78,6 +80,31 @@ TEST(MarkupToPlainTextTest, Renderings) {
     };
     for (const RenderCase& c : cases) {
         EXPECT_EQ(MarkupToPlainText(c.markup), c.expected) << c.name;
+    }
+}
+
+// The words a screen reader is given: every symbol named, apart from the words around it.
+TEST(MarkupToSpokenTextTest, SymbolsInWordsOfEitherLanguage) {
+    struct Case {
+        const char* name;
+        std::string markup;
+        std::string english;
+        std::string french;
+    };
+    const Case cases[] = {
+        {"culture and twilight amid words", "the next [GAN] event costs [1] less",
+         "the next Gandalf culture event costs twilight 1 less",
+         "the next culture Gandalf event costs cr\xE9puscule 1 less"},
+        {"symbols side by side, punctuation kept close",
+         "[X][12]. [URUK][ORC]:", "twilight X twilight 12. Uruk-hai culture Orc culture:",
+         "cr\xE9puscule X cr\xE9puscule 12. culture Uruk-ha\xEF culture Orc:"},
+        {"breaks are lines, styles vanish", "Maneuver[BOLD]: Exert[BR][DWA]Heal",
+         "Maneuver: Exert\nDwarven culture Heal", "Maneuver: Exert\nculture Nain Heal"},
+        {"no symbol, no change", "Heal [FOO][COMMA] 2", "Heal [FOO]; 2", "Heal [FOO]; 2"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(MarkupToSpokenText(c.markup, false), c.english) << c.name;
+        EXPECT_EQ(MarkupToSpokenText(c.markup, true), c.french) << c.name;
     }
 }
 

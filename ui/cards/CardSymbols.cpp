@@ -1,6 +1,7 @@
 #include "CardSymbols.h"
 
 #include "Pictures.h"
+#include "SpokenMarkup.h"
 
 #include <QHash>
 #include <QPainter>
@@ -67,42 +68,7 @@ QHash<quint64, QImage>& Cache() {
 } // namespace
 
 TCulture SymbolTagCulture(TMarkupTag tag) {
-    switch (tag) {
-    case TMarkupTag::Dunland:
-        return TCulture::Dunland;
-    case TMarkupTag::Dwarven:
-        return TCulture::Dwarven;
-    case TMarkupTag::Elven:
-        return TCulture::Elven;
-    case TMarkupTag::Gandalf:
-        return TCulture::Gandalf;
-    case TMarkupTag::Gollum:
-        return TCulture::Gollum;
-    case TMarkupTag::Gondor:
-        return TCulture::Gondor;
-    case TMarkupTag::Isengard:
-        return TCulture::Isengard;
-    case TMarkupTag::Moria:
-        return TCulture::Moria;
-    case TMarkupTag::Raider:
-        return TCulture::Raider;
-    case TMarkupTag::Ringwraith:
-        return TCulture::Ringwraith;
-    case TMarkupTag::Rohan:
-        return TCulture::Rohan;
-    case TMarkupTag::Sauron:
-        return TCulture::Sauron;
-    case TMarkupTag::Shire:
-        return TCulture::Shire;
-    case TMarkupTag::Men:
-        return TCulture::Men;
-    case TMarkupTag::Orc:
-        return TCulture::Orc;
-    case TMarkupTag::Uruk:
-        return TCulture::Uruk;
-    default:
-        return TCulture::Unknown;
-    }
+    return MarkupSymbolCulture(tag);
 }
 
 QSize SymbolSize(TMarkupTag tag) {

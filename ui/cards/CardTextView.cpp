@@ -2,8 +2,12 @@
 
 #include "AppLanguages.h"
 #include "CardSymbols.h"
+#include "CardTextAccessible.h"
 #include "MarkupDocument.h"
+#include "ModelText.h"
+#include "SpokenMarkup.h"
 
+#include <QAccessible>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPalette>
@@ -19,6 +23,7 @@ constexpr qreal kDocumentMargin = 3;
 } // namespace
 
 TCardTextView::TCardTextView(QWidget* parent) : QTextBrowser(parent) {
+    TCardTextAccessible::Install();
     setFrameShape(QFrame::NoFrame);
     setOpenLinks(true);
     setOpenExternalLinks(true);
@@ -53,15 +58,28 @@ void TCardTextView::paintEvent(QPaintEvent* event) {
 }
 
 void TCardTextView::RenderMarkup(std::string_view markup, int quantity, bool withQuantity) {
-    if (withQuantity) {
-        std::string text = GUIText(kTextAvailableQuantity);
-        text += std::to_string(quantity);
-        text += "[br]";
-        text += markup;
-        FillMarkupDocument(*document(), text);
-    } else {
-        FillMarkupDocument(*document(), markup);
+    if (!withQuantity) {
+        Fill(std::string(markup));
+        return;
     }
+    std::string text = GUIText(kTextAvailableQuantity);
+    text += std::to_string(quantity);
+    text += "[br]";
+    text += markup;
+    Fill(std::move(text));
+}
+
+void TCardTextView::Fill(std::string markup) {
+    FillMarkupDocument(*document(), markup);
+    markup_ = std::move(markup);
+    if (QAccessible::isActive()) {
+        QAccessibleTextUpdateEvent update(this, 0, QString(), SpokenText());
+        QAccessible::updateAccessibility(&update);
+    }
+}
+
+QString TCardTextView::SpokenText() const {
+    return FromModel(MarkupToSpokenText(markup_, InterfaceLanguage() == kLanguageFrench));
 }
 
 QVariant TCardTextView::loadResource(int type, const QUrl& name) {

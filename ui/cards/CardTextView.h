@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <QTextBrowser>
+#include <string>
 #include <string_view>
 
 namespace tallowmere {
@@ -18,13 +19,18 @@ public:
     void RenderMarkup(std::string_view markup, int quantity, bool withQuantity);
     void SetBackground(QColor colour);
     QColor Background() const { return background_; }
+    // The text as a screen reader reads it: symbols in words of the interface language.
+    QString SpokenText() const;
 
 protected:
     QVariant loadResource(int type, const QUrl& name) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void Fill(std::string markup);
+
     QColor background_;
+    std::string markup_;
 };
 
 } // namespace tallowmere
