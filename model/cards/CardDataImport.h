@@ -1,0 +1,62 @@
+// Turns the community's card data (one HJSON file per set and culture, an object whose keys are
+// card keys like "1_290") into a catalogue text and a picture list.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tallowmere {
+
+// A card (or a whole file) left out, with where it is and why. `line` counts from 1; `reason`
+// is English, Windows-1252.
+struct TCardImportProblem {
+    std::string file;
+    int line = 0;
+    std::string reason;
+};
+
+struct TCardImportResult {
+    // Header line, then one line per card ordered by set and number; CR LF line ends.
+    std::string catalogueText;
+    // "ID<TAB>picture path" per card that names a picture; CR LF line ends.
+    std::string pictureList;
+    int cardCount = 0;
+    int errataCount = 0; // errata cards that became the erratum of the card they amend
+    std::vector<TCardImportProblem> skipped;
+    // Each value our vocabulary lacks, once: "culture: Hobbitses".
+    std::vector<std::string> unknownValues;
+    bool cancelled = false;
+};
+
+class TCardDataImport {
+public:
+    TCardDataImport();
+    ~TCardDataImport();
+    TCardDataImport(const TCardDataImport&) = delete;
+    TCardDataImport& operator=(const TCardDataImport&) = delete;
+
+    // Reads the cards of one file (UTF-8 HJSON). A file that is not HJSON is reported whole.
+    void AddFile(const std::string& path, std::string_view bytes);
+    // A file that could not be read, reported whole.
+    void AddUnreadableFile(const std::string& path, const std::string& reason);
+    // Resolves the errata and the title groups and writes the texts.
+    TCardImportResult Finish();
+
+private:
+    struct State;
+    std::unique_ptr<State> state_;
+};
+
+// Every file whose name ends with ".hjson" under the folders (sub-folders included), sorted.
+// Throws TmError naming a folder that is not there.
+std::vector<std::string> FindCardDataFiles(const std::vector<std::string>& folders);
+
+// Reads and imports the files. `step(done, total)` is called before each file; when it returns
+// false the import stops and the result says so, with nothing else in it.
+TCardImportResult ImportCardDataFiles(const std::vector<std::string>& files,
+                                      const std::function<bool(int, int)>& step = {});
+
+} // namespace tallowmere

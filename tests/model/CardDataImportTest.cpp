@@ -1,0 +1,237 @@
+// The community's card data files as a catalogue: every card read right, errata folded into the
+// card they amend, and every card left out reported with its file, line and reason.
+#include "CardDataImport.h"
+
+#include "CardInfo.h"
+#include "CardInfoList.h"
+#include "ImportedGameText.h"
+#include "TestSupport.h"
+#include "TextUtil.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+using namespace tallowmere;
+
+namespace {
+
+std::vector<std::string> FixtureFiles() {
+    return FindCardDataFiles({test::TestDataPath("carddata/cards")});
+}
+
+class CardDataImport : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        result_ = new TCardImportResult(ImportCardDataFiles(FixtureFiles()));
+        catalogue_ = new TCardInfoList;
+        catalogue_->LoadCatalogueLines(SplitLines(result_->catalogueText));
+    }
+    static void TearDownTestSuite() {
+        delete catalogue_;
+        delete result_;
+    }
+
+    static const TCardInfoItem& Card(const std::string& id) {
+        const TCardInfoItem* card = catalogue_->FindByID(id);
+        if (!card) {
+            throw std::runtime_error("no card " + id);
+        }
+        return *card;
+    }
+
+    static TCardImportResult* result_;
+    static TCardInfoList* catalogue_;
+};
+
+TCardImportResult* CardDataImport::result_ = nullptr;
+TCardInfoList* CardDataImport::catalogue_ = nullptr;
+
+std::string FileName(const std::string& path) {
+    return path.substr(path.find_last_of('/') + 1);
+}
+
+} // namespace
+
+TEST_F(CardDataImport, EveryCardOfTheFilesLoadsWithItsFields) {
+    struct Case {
+        const char* id;
+        int block;
+        int serie;
+        int number;
+        const char* title;
+        const char* subtitle;
+        TCulture culture;
+        TCardType type;
+        TCardSide side;
+        const char* cost;
+        const char* strength;
+        const char* vitality;
+        TSignet signet;
+    };
+    const auto site = [](int n) {
+        return static_cast<TSignet>(static_cast<int>(TSignet::SiteNumber1) + n - 1);
+    };
+    const auto resistance = [](int n) {
+        return static_cast<TSignet>(static_cast<int>(TSignet::Resistance1) + n - 1);
+    };
+    const auto bearer = [](int n) {
+        return static_cast<TSignet>(static_cast<int>(TSignet::BearerResistance1) + n - 1);
+    };
+    const Case cases[] = {
+        {"0P57", 0, 0, 57, "Gandalf", "Promotional Wanderer", TCulture::Gandalf,
+         TCardType::Companion, TCardSide::FP, "4", "6", "4", resistance(6)},
+        {"1R165", 1, 1, 165, "Cave Troll of Moria", "Scourge of the Black Pit", TCulture::Moria,
+         TCardType::Minion, TCardSide::Shadow, "10", "15", "4", site(4)},
+        {"1R290", 1, 1, 290, "Frodo", "Son of Drogo", TCulture::Shire, TCardType::RingBearer,
+         TCardSide::FP, "0", "3", "4", bearer(10)},
+        {"1R313", 1, 1, 313, "Sting", "", TCulture::Shire, TCardType::Possession, TCardSide::FP,
+         "1", "", "", TSignet::None},
+        {"1U319", 1, 1, 319, "Bag End", "", TCulture::Sites, TCardType::Site1, TCardSide::None, "0",
+         "", "", site(1)},
+        {"1C321", 1, 1, 321, "Lake-town Merchant", "", TCulture::Unknown, TCardType::Ally,
+         TCardSide::FP, "1", "2", "2", TSignet::None},
+        {"1R364", 1, 1, 364, "Gandalf", "The Grey Wizard", TCulture::Gandalf, TCardType::Companion,
+         TCardSide::FP, "4", "7", "4", TSignet::Gandalf},
+        {"V1R52", 0, 101, 52, "Aragorn", "Heir of the Realms", TCulture::Gondor,
+         TCardType::Companion, TCardSide::FP, "4", "8", "4", TSignet::Aragorn},
+    };
+    ASSERT_EQ(catalogue_->Count(), static_cast<int>(std::size(cases)));
+    EXPECT_EQ(result_->cardCount, catalogue_->Count());
+    for (int i = 0; i < catalogue_->Count(); ++i) {
+        const Case& c = cases[i];
+        const TCardInfoItem& card = *catalogue_->Items(i);
+        SCOPED_TRACE(c.id);
+        EXPECT_EQ(card.ID, c.id); // ordered by set and number
+        EXPECT_EQ(card.Block, c.block);
+        EXPECT_EQ(card.Serie, c.serie);
+        EXPECT_EQ(card.Number, c.number);
+        EXPECT_EQ(card.TitleVO, c.title);
+        EXPECT_EQ(card.SubtitleVO, c.subtitle);
+        EXPECT_EQ(card.Culture, c.culture);
+        EXPECT_EQ(card.CardType, c.type);
+        EXPECT_EQ(card.Side, c.side);
+        EXPECT_EQ(card.Cost, c.cost);
+        EXPECT_EQ(card.Strength, c.strength);
+        EXPECT_EQ(card.Vitality, c.vitality);
+        EXPECT_EQ(card.Signet, c.signet);
+    }
+}
+
+TEST_F(CardDataImport, DerivedFieldsFollowTheCard) {
+    const TCardInfoItem& frodo = Card("1R290");
+    EXPECT_TRUE(frodo.IsUnique());
+    EXPECT_EQ(frodo.TypeLineVO, "Shire Companion - Hobbit");
+    EXPECT_EQ(frodo.TypeLineVF, "Compagnon Comt\xE9 - Hobbit");
+    EXPECT_TRUE(frodo.Keywords.Empty()); // "Can Start With Ring" made it the ring-bearer
+
+    const TCardInfoItem& sting = Card("1R313");
+    EXPECT_EQ(sting.StrengthBonus, "+2");
+    EXPECT_EQ(sting.TypeLineVO, "Shire Possession - Hand weapon");
+
+    const TCardInfoItem& troll = Card("1R165");
+    EXPECT_EQ(troll.Keywords.Count(), 2u);
+
+    const TCardInfoItem& merchant = Card("1C321");
+    EXPECT_EQ(merchant.TypeLineVO, "Ally - Home 3F - Man");
+    EXPECT_EQ(merchant.Keywords.Count(), 2u); // "Toil 2" is our Toil
+
+    EXPECT_EQ(Card("1U319").TypeLineVO, "Site 1");
+    EXPECT_EQ(Card("1R364").Phases.Count(), 1u);
+
+    // One title group per title: two printings of Gandalf share theirs.
+    EXPECT_EQ(Card("1R364").TitleGroup, Card("0P57").TitleGroup);
+    EXPECT_NE(Card("1R364").TitleGroup, Card("1R290").TitleGroup);
+}
+
+TEST_F(CardDataImport, GameTextAndErrataBecomeCardMarkup) {
+    EXPECT_EQ(Card("1R290").GameTextVO,
+              "Fellowship:[BOLD] Exert Frodo to heal a [SHI] ally.[BR]Skirmish: add [1][COMMA] "
+              "spot [NORM]two[ITALIC] hobbits & win.");
+    const TCardInfoItem& sting = Card("1R313");
+    EXPECT_EQ(sting.ErratumVO, "Erratum[head][BR]Bearer must be a Hobbit.[BR]Skirmish:[BOLD] "
+                               "Exert bearer.");
+    EXPECT_TRUE(sting.HasErratumVO);
+    EXPECT_FALSE(Card("1R364").HasErratumVO);
+    EXPECT_EQ(result_->errataCount, 1);
+}
+
+TEST_F(CardDataImport, CardsLeftOutAreReportedWithFileLineAndReason) {
+    struct Expected {
+        const char* file;
+        int line;
+        const char* reasonStart;
+    };
+    const Expected expected[] = {
+        {"set1-moria-gandalf.hjson", 34, "1_366: no collector number"},
+        {"set1-shire.hjson", 60, "1_320: 'twilight' is not a whole number: strong"},
+        {"set51-errata.hjson", 8, "errata of 1_999, a card not in the files"},
+        {"broken.hjson", 4, "not HJSON: unterminated string"},
+        {"v1-gondor.hjson", 23, "101_53: collector number V1R52 already read at "},
+    };
+    ASSERT_EQ(result_->skipped.size(), std::size(expected));
+    for (const Expected& e : expected) {
+        const auto it =
+            std::find_if(result_->skipped.begin(), result_->skipped.end(),
+                         [&](const TCardImportProblem& p) { return FileName(p.file) == e.file; });
+        ASSERT_NE(it, result_->skipped.end()) << e.file;
+        EXPECT_EQ(it->line, e.line) << e.file;
+        EXPECT_EQ(it->reason.rfind(e.reasonStart, 0), 0u) << it->reason;
+    }
+    EXPECT_EQ(result_->unknownValues, std::vector<std::string>{"culture: Esgaroth"});
+}
+
+TEST_F(CardDataImport, PicturesAreListedByCardID) {
+    EXPECT_EQ(result_->pictureList, "1R290\tdecipher/LOTR01290.jpg\r\n"
+                                    "1R313\tdecipher/LOTR01313.jpg\r\n"
+                                    "V1R52\terrata/V1R52.jpg\r\n");
+}
+
+TEST(CardDataImportOrder, TheSameFilesInAnotherOrderGiveTheSameCatalogue) {
+    std::vector<std::string> files = FixtureFiles();
+    const TCardImportResult forward = ImportCardDataFiles(files);
+    TCardDataImport backward;
+    std::reverse(files.begin(), files.end());
+    for (const std::string& file : files) {
+        backward.AddFile(file, test::ReadBytes(file));
+    }
+    const TCardImportResult second = backward.Finish();
+    EXPECT_EQ(second.catalogueText, forward.catalogueText);
+    EXPECT_EQ(second.pictureList, forward.pictureList);
+}
+
+TEST(CardDataImportOrder, ACancelledImportStopsAndSaysSo) {
+    int calls = 0;
+    const TCardImportResult result = ImportCardDataFiles(FixtureFiles(), [&](int done, int total) {
+        EXPECT_EQ(total, 5);
+        ++calls;
+        return done < 2;
+    });
+    EXPECT_TRUE(result.cancelled);
+    EXPECT_EQ(calls, 3);
+    EXPECT_EQ(result.cardCount, 0);
+    EXPECT_THROW(FindCardDataFiles({test::TestDataPath("no-such-folder")}), std::exception);
+}
+
+TEST(ImportedGameText, HtmlBecomesCardMarkup) {
+    struct Case {
+        const char* html;
+        const char* markup;
+    };
+    const Case cases[] = {
+        {"<b>Skirmish:</b> Exert him.", "Skirmish:[BOLD] Exert him."},
+        {"Spot an Elf. <b>Response:</b> Heal.", "Spot an Elf. [NORM]Response:[BOLD] Heal."},
+        {"Play (1) or (X), not (0) or (13) or (a)", "Play [1] or [X], not (0) or (13) or (a)"},
+        {"[Shire] [uruk-hai] [wraith] [Dwarven] [weird]", "[SHI] [URUK] [RIN] [DWA] [weird]"},
+        {"one<br>two<br/>three\nfour", "one[BR]two[BR]three[BR]four"},
+        {"a; b", "a[COMMA] b"},
+        {"<u>under</u> &lt;tag&gt; &amp; &unknown;", "under <tag> & &unknown[COMMA]"},
+        {"<i>Lore.</i>", "Lore.[ITALIC]"},
+        {"  spaced\t", "spaced"},
+        {"unclosed <b tag", "unclosed <b tag"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ImportedGameText(c.html), c.markup) << c.html;
+    }
+}
