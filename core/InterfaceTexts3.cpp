@@ -145,7 +145,6 @@ constexpr InterfaceTextSource kTexts[] = {
      "Green: enough copies owned for this quantity"},
     {719, "Rouge : moins d'exemplaires en collection que cette quantité",
      "Red: fewer copies owned than this quantity"},
-}};
     {750, "Logiciel libre sous licence GNU GPL, version 3 ou ultérieure",
      "Free software under the GNU GPL, version 3 or later"},
 };
