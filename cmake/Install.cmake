@@ -85,7 +85,8 @@ endif()
 if(TALLOWMERE_GUI)
     foreach(program tallowmere parlwick quorrel)
         install(FILES ${PACKAGING_DIR}/${program}.metainfo.xml
-                DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+                DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo
+                RENAME org.tallowmere.${program}.metainfo.xml)
     endforeach()
 endif()
 
