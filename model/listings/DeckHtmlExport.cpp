@@ -5,8 +5,11 @@
 #include "DeckExports.h"
 #include "DeckList.h"
 #include "TextFolding.h"
+#include "TextUtil.h"
 
 #include <algorithm>
+#include <optional>
+#include <string>
 
 namespace tallowmere {
 namespace {
@@ -69,6 +72,38 @@ void AddDrawDeckCells(std::vector<std::string>& lines, const TDeckCardList& list
     lines.push_back("    <td valign=\"Top\">" + title + "</td>");
 }
 
+bool HasScheme(std::string_view address, std::string_view scheme) {
+    return address.size() > scheme.size() && address[scheme.size()] == ':' &&
+           SameTextAscii(address.substr(0, scheme.size()), scheme);
+}
+
+// Deck files come from anyone: only addresses a browser opens as a page or a new mail become
+// links ("javascript:", "file:" and the like stay text). An empty address keeps its empty link.
+std::optional<std::string> WebLinkTarget(const std::string& address) {
+    if (address.empty() || HasScheme(address, "http") || HasScheme(address, "https") ||
+        HasScheme(address, "mailto"))
+        return address;
+    return std::nullopt;
+}
+
+std::optional<std::string> MailLinkTarget(const std::string& address) {
+    if (HasScheme(address, "mailto"))
+        return address;
+    if (address.find(':') != std::string::npos)
+        return std::nullopt;
+    return "mailto:" + address;
+}
+
+// The address as a link to `target`, or as text when there is none. Both are escaped inside
+// the attribute so that a quote in them cannot end it and inject markup.
+std::string AddressCell(const std::optional<std::string>& target, const std::string& address) {
+    const std::string text = HtmlEscape(address);
+    if (!target)
+        return "    <td valign=\"Top\">" + text + "</td>";
+    return "    <td valign=\"Top\"><a href=\"" + HtmlEscapeAttribute(*target) + "\">" + text +
+           "</a></td>";
+}
+
 void WriteDetails(const TDeckList& deck, std::vector<std::string>& lines, bool french,
                   const TExportOptions& options) {
     auto label = [french](int n) -> const std::string& { return LanguageText(n, french); };
@@ -83,16 +118,12 @@ void WriteDetails(const TDeckList& deck, std::vector<std::string>& lines, bool f
     AddRow(lines, label(kTextPlayerID), deck.PlayerID);
     AddRow(lines, label(kTextAuthor), deck.Author);
 
-    // Both addresses come from the deck file: escaped inside the attribute so that a quote in
-    // them cannot end it and inject markup.
     lines.push_back(LabelCell(label(kTextEmail)));
-    lines.push_back("    <td valign=\"Top\"><a href=\"mailto:" + HtmlEscapeAttribute(deck.Email) +
-                    "\">" + HtmlEscape(deck.Email) + "</a></td>");
+    lines.push_back(AddressCell(MailLinkTarget(deck.Email), deck.Email));
     lines.emplace_back("  </tr>");
     lines.emplace_back("  <tr>");
     lines.push_back(LabelCell(label(kTextWebSite)));
-    lines.push_back("    <td valign=\"Top\"><a href=\"" + HtmlEscapeAttribute(deck.WebSite) +
-                    "\">" + HtmlEscape(deck.WebSite) + "</a></td>");
+    lines.push_back(AddressCell(WebLinkTarget(deck.WebSite), deck.WebSite));
     lines.emplace_back("  </tr>");
     lines.emplace_back("</tbody></table><br>");
 }

@@ -201,6 +201,41 @@ TEST(DeckListings, TheStatisticsBlockGoesBetweenTheListingAndTheFooter) {
     EXPECT_EQ(page[6 + body.size() + 2], "<br>");
 }
 
+// Only web pages and mail become links: any other scheme a deck file carries stays text.
+TEST(DeckListings, AddressesBecomeLinksOnlyForWebAndMailSchemes) {
+    const struct {
+        const char* email;
+        const char* webSite;
+        const char* emailCell;
+        const char* webCell;
+    } cases[] = {
+        {"ann@example.org", "https://example.org/d",
+         "<a href=\"mailto:ann@example.org\">ann@example.org</a>",
+         "<a href=\"https://example.org/d\">https://example.org/d</a>"},
+        {"MailTo:ann@example.org", "HTTP://example.org",
+         "<a href=\"MailTo:ann@example.org\">MailTo:ann@example.org</a>",
+         "<a href=\"HTTP://example.org\">HTTP://example.org</a>"},
+        {"javascript:alert(1)", "javascript:alert(1)", "javascript:alert(1)",
+         "javascript:alert(1)"},
+        {"file:///etc/passwd", "www.example.org", "file:///etc/passwd", "www.example.org"},
+        {"x@example.org", "mailto:x@example.org",
+         "<a href=\"mailto:x@example.org\">x@example.org</a>",
+         "<a href=\"mailto:x@example.org\">mailto:x@example.org</a>"},
+        {"x@example.org", "httpx://example.org",
+         "<a href=\"mailto:x@example.org\">x@example.org</a>", "httpx://example.org"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.webSite);
+        ListingFixture f;
+        f.deck.Email = c.email;
+        f.deck.WebSite = c.webSite;
+        Lines html;
+        WriteHtml(f.deck, html, false, {});
+        EXPECT_TRUE(Contains(html, std::string("    <td valign=\"Top\">") + c.emailCell + "</td>"));
+        EXPECT_TRUE(Contains(html, std::string("    <td valign=\"Top\">") + c.webCell + "</td>"));
+    }
+}
+
 // A value typed by a user must not end the attribute it is written into.
 TEST(DeckListings, AddressesStayInsideTheirAttributes) {
     ListingFixture f;
@@ -238,7 +273,9 @@ TEST(DeckListings, XmlTextIsEscapedButQuotesStay) {
         {"Durin's \"Bane\"", "Durin's \"Bane\""},
         {"", ""},
         {"5\x80 \x95 \xE9", "5&#8364; &#8226; &#233;"},
-        {"a\x01" "b\tc", "a b\tc"},
+        {"a\x01"
+         "b\tc",
+         "a b\tc"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(XmlEscapeText(c.in), c.out) << c.in;
