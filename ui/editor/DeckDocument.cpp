@@ -33,7 +33,8 @@ TDeckDocument::TDeckDocument(QObject* parent) : QObject(parent) {
 // --- Edits -----------------------------------------------------------------------------------
 
 void TDeckDocument::SetQuantity(TDeckSide side, TCardInfoItem* card, int quantity) {
-    if (!card || quantity < 1)
+    // A card of another side (a site, The One Ring) would make a deck that does not open again.
+    if (!card || quantity < 1 || card->Side != DrawDeckCardSide(side))
         return;
     const TDeckCardList& list = List(side);
     const int line = list.IndexOfCard(card);
