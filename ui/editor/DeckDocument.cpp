@@ -152,7 +152,7 @@ void TDeckDocument::AfterReplace() {
 void TDeckDocument::ResetToDefaults(const TdmConfiguration& config) {
     deck_.Clear();
     deck_.EventName = config.Event;
-    deck_.EventDate = config.Date;
+    deck_.EventDate = config.Date.value_or(Today());
     deck_.PlayerName = config.PlayerName;
     deck_.DeckTitle = config.DeckTitle;
     deck_.Team = config.Team;
