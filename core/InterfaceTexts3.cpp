@@ -88,6 +88,23 @@ constexpr InterfaceTextSource kTexts[] = {
     {462, "Texte anglais (VO)", "English text (VO)"},
     {463, "Texte français (VF)", "French text (VF)"},
     {464, "Liste des cartes", "Card list"},
+    {500, "Caractère refusé : les fichiers de decks et de réglages ne peuvent pas l'enregistrer.",
+     "Character refused : deck and settings files cannot store it."},
+    {501, "Cette carte ne va dans aucun jeu de tirage.", "This card belongs in no draw deck."},
+    {502, "Caractère refusé : un nom de fichier ne peut pas le contenir.",
+     "Character refused : a file name cannot hold it."},
+    {503,
+     "La liste contient plus de sites sans numéro que le deck n'a d'emplacements libres : rien "
+     "n'a été importé. Libérez des emplacements de sites, puis importez à nouveau.",
+     "The list holds more non-numbered sites than the deck has free slots : nothing was "
+     "imported. Free some site slots, then import again."},
+    {504,
+     "Attention : le fichier du deck a été enregistré après cette copie, le %1. Restaurée, la "
+     "copie devient un nouveau deck sans nom de fichier, pour ne pas écraser le fichier plus "
+     "récent.",
+     "Beware : the deck's file was saved after this copy was made, on %1. Restored, the copy "
+     "becomes a new deck without a file name, so that it does not overwrite the newer file."},
+    {505, "Emplacement %d", "Slot %d"},
     {550, "Annuler", "Undo"},
     {551, "Rétablir", "Redo"},
     {552, "Annuler : %1", "Undo: %1"},

@@ -30,7 +30,7 @@ constexpr std::string_view kDeckSearch = "DeckSearch";
 constexpr std::string_view kBaseSearchDir = "BaseSearchDir";
 } // namespace
 
-TdmConfiguration::TdmConfiguration() : CardList(std::make_unique<TCardInfoList>()), Date(Today()) {}
+TdmConfiguration::TdmConfiguration() : CardList(std::make_unique<TCardInfoList>()) {}
 
 TdmConfiguration::~TdmConfiguration() = default;
 

@@ -13,6 +13,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -178,7 +179,9 @@ public:
     std::string MiscTitleFont = "Arial";
     // DefaultValues: the general information of a new deck
     std::string Event;
-    std::chrono::year_month_day Date; // today unless the file holds a valid date
+    // The date the user set for new decks. Without one a new deck takes the day it is made:
+    // saving the settings must not freeze the first day the program ran as everyone's date.
+    std::optional<std::chrono::year_month_day> Date;
     std::string PlayerName;
     std::string DeckTitle;
     std::string Team;

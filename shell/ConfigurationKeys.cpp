@@ -109,13 +109,14 @@ TConfigurationKey LanguageKey(std::string_view section, std::string_view key, G 
             [=](const C& c) { return LanguageCode(c.*field); }};
 }
 
+// No date is written as an empty value, read back as no date.
 TConfigurationKey DateKey(std::string_view section, std::string_view key, G group,
-                          std::chrono::year_month_day C::*field) {
+                          std::optional<std::chrono::year_month_day> C::*field) {
     return {section, key, group,
             [=](C& c, const IniFile& ini, TScreenSize) {
-                c.*field = ParseDate(ini.ReadString(section, key, "")).value_or(Today());
+                c.*field = ParseDate(ini.ReadString(section, key, ""));
             },
-            [=](const C& c) { return FormatDate(c.*field); }};
+            [=](const C& c) { return c.*field ? FormatDate(*(c.*field)) : std::string(); }};
 }
 
 // Other windows open beside the main one, as it was finally placed.

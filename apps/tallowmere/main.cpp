@@ -56,11 +56,7 @@ int main(int argc, char** argv) {
         deck = tallowmere::ToNativePath(QFileInfo(arguments.at(1)).absoluteFilePath());
     }
     // Work a crash or a power cut interrupted is offered first; the deck named on the command
-    // line opens once that question is answered.
-    QTimer::singleShot(0, &window, [&window, deck] {
-        tallowmere::OfferRecoveryCopies(window);
-        if (!deck.empty())
-            window.OpenDeckFile(deck);
-    });
+    // line opens once that question is answered, unless work was restored.
+    QTimer::singleShot(0, &window, [&window, deck] { tallowmere::OpenAtStart(window, deck); });
     return QApplication::exec();
 }

@@ -3,6 +3,8 @@
 #include "CardInfo.h"
 #include "DeckList.h"
 
+#include <vector>
+
 namespace tallowmere {
 
 TSiteAssignment PlanSiteAssignment(const TDeckList& deck, const TCardInfoItem& card) {
@@ -34,6 +36,54 @@ TSiteAssignment PlanSiteAssignment(const TDeckList& deck, const TCardInfoItem& c
     if (sameTitle)
         return {0, kTextSiteAlreadyChosen};
     return {firstEmpty, 0};
+}
+
+bool MoveListedSitesToFreeSlots(TDeckList& listed, const TDeckList& target) {
+    std::vector<TCardInfoItem*> sites;
+    for (int n = 1; n <= kSiteSlotCount; ++n) {
+        TCardInfoItem* site = listed.GetSite(n);
+        if (site && site->SiteNumber == 0) {
+            sites.push_back(site);
+        }
+    }
+    std::vector<int> freeSlots;
+    for (int n = 1; n <= kSiteSlotCount; ++n) {
+        const TCardInfoItem* held = target.GetSite(n);
+        if (held && held->SiteNumber != 0) {
+            return true;
+        }
+        if (!held) {
+            freeSlots.push_back(n);
+        }
+    }
+    std::vector<int> slots;
+    std::size_t nextFree = 0;
+    for (const TCardInfoItem* site : sites) {
+        int slot = 0;
+        for (int n = 1; n <= kSiteSlotCount && slot == 0; ++n) {
+            const TCardInfoItem* held = target.GetSite(n);
+            if (held &&
+                (held == site || (held->TitleGroup >= 0 && held->TitleGroup == site->TitleGroup))) {
+                slot = n;
+            }
+        }
+        if (slot == 0) {
+            if (nextFree == freeSlots.size()) {
+                return false;
+            }
+            slot = freeSlots[nextFree++];
+        }
+        slots.push_back(slot);
+    }
+    for (int n = 1; n <= kSiteSlotCount; ++n) {
+        if (const TCardInfoItem* site = listed.GetSite(n); site && site->SiteNumber == 0) {
+            listed.SetSite(n, nullptr);
+        }
+    }
+    for (std::size_t i = 0; i < sites.size(); ++i) {
+        listed.SetSite(slots[i], sites[i]);
+    }
+    return true;
 }
 
 } // namespace tallowmere

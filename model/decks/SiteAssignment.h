@@ -12,6 +12,8 @@ class TDeckList;
 inline constexpr int kTextSiteSlotsFull = 334;     // every slot holds a site
 inline constexpr int kTextSitesCannotMix = 339;    // numbered with unnumbered
 inline constexpr int kTextSiteAlreadyChosen = 340; // an unnumbered site of the same title
+// A text list's unnumbered sites outnumber the deck's free slots.
+inline constexpr int kTextTooFewFreeSiteSlots = 503;
 
 struct TSiteAssignment {
     int Slot = 0;         // 1..9: the slot the site goes into (replacing what is there)
@@ -22,5 +24,12 @@ struct TSiteAssignment {
 // site into the first empty slot, unless no slot is empty or an unnumbered slot already holds a
 // site of its title group.
 TSiteAssignment PlanSiteAssignment(const TDeckList& deck, const TCardInfoItem& card);
+
+// A text list gives its unnumbered sites in no slot: reading puts them into slots 1, 2 and on.
+// Imported into `target` they must not replace sites the user chose, so they move, in list
+// order, to the free slots of `target` (a site whose title `target` already holds goes to that
+// slot instead). False, with `listed` unchanged, when `target` has too few free slots; nothing
+// moves either when `target` holds numbered sites, which unnumbered ones cannot join anyway.
+bool MoveListedSitesToFreeSlots(TDeckList& listed, const TDeckList& target);
 
 } // namespace tallowmere

@@ -85,5 +85,66 @@ TEST(SiteAssignmentTest, PlansTheSlotOrTheRefusal) {
     }
 }
 
+// The deck's slots, "" for empty.
+std::vector<std::string> Slots(const TDeckList& deck) {
+    std::vector<std::string> slots;
+    for (int n = 1; n <= kSiteSlotCount; ++n)
+        slots.push_back(deck.GetSite(n) ? deck.GetSite(n)->ID : "");
+    return slots;
+}
+
+TDeckList DeckOf(const std::vector<std::string>& slots) {
+    TDeckList deck;
+    for (std::size_t i = 0; i < slots.size(); ++i) {
+        if (!slots[i].empty())
+            deck.SetSite(static_cast<int>(i) + 1, Card(slots[i]));
+    }
+    return deck;
+}
+
+// A text list's unnumbered sites (read into slots 1, 2...) move to the free slots of the deck
+// they are imported into, never over a site the user chose.
+TEST(SiteAssignmentTest, ListedSitesMoveToTheFreeSlots) {
+    const struct {
+        const char* name;
+        std::vector<std::string> listed;
+        std::vector<std::string> target;
+        bool fits;
+        std::vector<std::string> moved; // the listed deck's slots afterwards
+    } cases[] = {
+        {"around the chosen sites",
+         {"U1", "U2"},
+         {"", "U5", "", "", "U6", "", "", "", "U7"},
+         true,
+         {"U1", "", "U2", "", "", "", "", "", ""}},
+        {"a title the deck holds keeps its slot",
+         {"U1b", "U2"},
+         {"", "U1"},
+         true,
+         {"U2", "U1b", "", "", "", "", "", "", ""}},
+        {"too few free slots",
+         {"U1", "U2"},
+         {"U3", "U4", "U5", "U6", "U7", "U8", "U9", "U10"},
+         false,
+         {"U1", "U2", "", "", "", "", "", "", ""}},
+        {"numbered sites in the deck: left to the mixing rule",
+         {"U1", "U2"},
+         {"N1", "U3"},
+         true,
+         {"U1", "U2", "", "", "", "", "", "", ""}},
+        {"numbered listed sites stay in their own slots",
+         {"N1", "", "", "N4"},
+         {"N1"},
+         true,
+         {"N1", "", "", "N4", "", "", "", "", ""}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TDeckList listed = DeckOf(c.listed);
+        EXPECT_EQ(MoveListedSitesToFreeSlots(listed, DeckOf(c.target)), c.fits);
+        EXPECT_EQ(Slots(listed), c.moved);
+    }
+}
+
 } // namespace
 } // namespace tallowmere

@@ -64,7 +64,7 @@ TEST_F(ConfigurationTest, NoConfigurationFileGivesEveryDefault) {
     EXPECT_FALSE(config_.IgnoreWarnings);
     EXPECT_EQ(config_.FixedTitleFont, "Arial");
     EXPECT_EQ(config_.MiscTitleFont, "Arial");
-    EXPECT_EQ(config_.Date, Today());
+    EXPECT_EQ(config_.Date, std::nullopt);
     EXPECT_EQ(config_.FileFormat, TExportFormat::FileHTML);
     EXPECT_EQ(config_.FileSeparator, TFileSeparator::Tabulation);
     EXPECT_EQ(config_.CustomSeparator, " x ");
@@ -242,7 +242,7 @@ TEST_F(ConfigurationTest, NamesAndLanguagesReadIgnoringCase) {
 }
 
 // The default date is a new deck's event date, and reads by the deck file's rule.
-TEST_F(ConfigurationTest, DateReadsAsADecksEventDateOrIsToday) {
+TEST_F(ConfigurationTest, DateReadsAsADecksEventDateOrIsNone) {
     const std::pair<const char*, std::optional<year_month_day>> cases[] = {
         {"20070105", 2007y / January / 5d},
         {"19991231", 1999y / December / 31d},
@@ -267,7 +267,15 @@ TEST_F(ConfigurationTest, DateReadsAsADecksEventDateOrIsToday) {
         SCOPED_TRACE(text);
         config_.Date = 1990y / May / 1d;
         Load(std::string("[DefaultValues]\nDate=") + text + "\n");
-        EXPECT_EQ(config_.Date, date.value_or(Today()));
+        EXPECT_EQ(config_.Date, date);
+    }
+    // No date means the day each new deck is made, and stays so through a save of the settings
+    // (which would otherwise make the first day the program ran everyone's date).
+    Load("[DefaultValues]\nEvent=Cup\n");
+    for (const TConfigurationKey& key : ConfigurationKeys()) {
+        if (key.Section == "DefaultValues" && key.Key == "Date") {
+            EXPECT_EQ(key.Format(config_), "");
+        }
     }
     EXPECT_EQ(FormatDate(7y / March / 9d), "00070309");
 }

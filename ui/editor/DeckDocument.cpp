@@ -44,7 +44,8 @@ TDeckDocument::TDeckDocument(QObject* parent) : QObject(parent) {
 // --- Edits -----------------------------------------------------------------------------------
 
 void TDeckDocument::SetQuantity(TDeckSide side, TCardInfoItem* card, int quantity) {
-    if (!card || quantity < 1)
+    // A card of another side (a site, The One Ring) would make a deck that does not open again.
+    if (!card || quantity < 1 || card->Side != DrawDeckCardSide(side))
         return;
     const TDeckCardList& list = List(side);
     const int line = list.IndexOfCard(card);
@@ -173,7 +174,7 @@ void TDeckDocument::AfterReplace() {
 void TDeckDocument::ResetToDefaults(const TdmConfiguration& config) {
     deck_.Clear();
     deck_.EventName = config.Event;
-    deck_.EventDate = config.Date;
+    deck_.EventDate = config.Date.value_or(Today());
     deck_.PlayerName = config.PlayerName;
     deck_.DeckTitle = config.DeckTitle;
     deck_.Team = config.Team;

@@ -3,6 +3,7 @@
 // behind the document's back. New, Open and a load replace the content and clear the stack.
 #pragma once
 
+#include "CardVocabulary.h"
 #include "DeckList.h"
 
 #include <QObject>
@@ -21,6 +22,12 @@ class TdmConfiguration;
 
 // The two draw-deck lists of a deck.
 enum class TDeckSide { FreePeoples, Shadow };
+
+// The side of the cards a draw deck holds; a card of any other side (sites, The One Ring,
+// cards of no side) belongs in no draw deck.
+inline TCardSide DrawDeckCardSide(TDeckSide side) {
+    return side == TDeckSide::FreePeoples ? TCardSide::FP : TCardSide::Shadow;
+}
 
 // The general information fields edited by text inputs (the date has its own edit).
 enum class TGeneralField {

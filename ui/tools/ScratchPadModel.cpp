@@ -38,6 +38,14 @@ TCardInfoItem* TScratchPadModel::Card(int row) const {
     return document_.Deck().ScratchPad.Items(row).Card;
 }
 
+std::optional<TDeckSide> TScratchPadModel::DrawDeckOf(int row) const {
+    const TCardInfoItem* card = Card(row);
+    for (const TDeckSide side : {TDeckSide::FreePeoples, TDeckSide::Shadow})
+        if (card && card->Side == DrawDeckCardSide(side))
+            return side;
+    return std::nullopt;
+}
+
 int TScratchPadModel::RowOf(const TCardInfoItem* card) const {
     if (!card)
         return -1;
@@ -74,7 +82,11 @@ QVariant TScratchPadModel::data(const QModelIndex& index, int role) const {
     case kCardRole:
         return QVariant::fromValue(card);
     case kQuantityRole:
-        return card && quantityButton ? QVariant(quantity) : QVariant();
+        return card && quantityButton && DrawDeckOf(index.row()) ? QVariant(quantity) : QVariant();
+    case Qt::ToolTipRole:
+        return card && quantityButton && !DrawDeckOf(index.row())
+                   ? FromModel(GUIText(kTextNoDrawDeck))
+                   : QVariant();
     case kCultureIconRole:
         return card ? CultureIconIndex(card->Culture) : -1;
     case Qt::DisplayRole:
@@ -83,8 +95,12 @@ QVariant TScratchPadModel::data(const QModelIndex& index, int role) const {
             return line ? FromModel(GUIText(kTextDelete)) : QString();
         if (!card)
             return QString();
-        if (quantityButton)
+        if (quantityButton) {
+            if (role == Qt::AccessibleTextRole && !DrawDeckOf(index.row()))
+                return QuantityText(quantity) + QStringLiteral(" - ") +
+                       FromModel(GUIText(kTextNoDrawDeck));
             return QuantityText(quantity);
+        }
         if (column == kSourceCulture) {
             // Every culture with an icon is named, whichever side the card plays on.
             if (CultureIconIndex(card->Culture) < 0)
@@ -102,6 +118,20 @@ TScratchPadDelegate::TScratchPadDelegate(const TEditorLanguage& language, QObjec
 
 void TScratchPadDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                                 const QModelIndex& index) const {
+    const bool quantityButton =
+        index.column() >= kSourceQuantity1 && index.column() < kScratchPadDelete;
+    if (quantityButton && index.data(kCardRole).value<TCardInfoItem*>() &&
+        !index.data(kQuantityRole).isValid()) {
+        // The buttons of a card that goes in no draw deck, greyed: they do nothing.
+        painter->save();
+        painter->fillRect(option.rect, CellColours(option).Background);
+        painter->setPen(option.palette.color(QPalette::Disabled, QPalette::Text));
+        painter->setFont(option.font);
+        painter->drawText(option.rect.adjusted(2, 1, -2, -1), Qt::AlignCenter,
+                          index.data(Qt::DisplayRole).toString());
+        painter->restore();
+        return;
+    }
     if (index.column() != kScratchPadDelete) {
         TCardGridDelegate::paint(painter, option, index);
         return;

@@ -5,16 +5,19 @@
 #pragma once
 
 #include "CardGridDelegate.h"
+#include "DeckDocument.h"
 
 #include <QAbstractTableModel>
+#include <optional>
 
 namespace tallowmere {
 
 class TCardInfoItem;
-class TDeckDocument;
 class TEditorLanguage;
 
 inline constexpr int kScratchPadDelete = 8;
+// Why the quantity buttons of a card of no draw deck (a site, The One Ring) do nothing.
+inline constexpr int kTextNoDrawDeck = 501;
 // True in the cells of a row that holds a scratch pad line (with or without a card).
 inline constexpr int kScratchPadLineRole = Qt::UserRole + 20;
 
@@ -30,6 +33,8 @@ public:
     void TextsChanged();
     int LineCount() const;
     TCardInfoItem* Card(int row) const; // null for the empty row and cardless lines
+    // The draw deck the card of `row` may go into; none for a card that belongs in no draw deck.
+    std::optional<TDeckSide> DrawDeckOf(int row) const;
     int RowOf(const TCardInfoItem* card) const;
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;

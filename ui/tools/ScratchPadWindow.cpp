@@ -1,13 +1,17 @@
 #include "ScratchPadWindow.h"
 
+#include "AppLanguages.h"
+#include "CardGridCells.h"
 #include "CardGridView.h"
 #include "CardInfo.h"
 #include "EditorContext.h"
 #include "EditorLanguage.h"
+#include "ModelText.h"
 #include "ScratchPadModel.h"
 
 #include <QFrame>
 #include <QKeyEvent>
+#include <QToolTip>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -106,9 +110,15 @@ void TfmScratchPad::ButtonActivated(int row, TGridHit hit, int quantity) {
         TCardInfoItem* card = model_->Card(row);
         if (!card)
             return;
-        const TDeckSide side =
-            card->Side == TCardSide::FP ? TDeckSide::FreePeoples : TDeckSide::Shadow;
-        emit PutIntoDeck(side, card, quantity);
+        const auto side = model_->DrawDeckOf(row);
+        if (!side) {
+            // Said where the user looks, for the keys as for the greyed buttons.
+            const QRect cell = grid_->visualRect(model_->index(row, kSourceQuantity1));
+            QToolTip::showText(grid_->viewport()->mapToGlobal(cell.bottomLeft()),
+                               FromModel(GUIText(kTextNoDrawDeck)), grid_);
+            return;
+        }
+        emit PutIntoDeck(*side, card, quantity);
     } else if (hit == TGridHit::ScratchPad && row < model_->LineCount()) {
         // The last column holds the delete button here.
         context_.Document.RemoveFromScratchPad(row);

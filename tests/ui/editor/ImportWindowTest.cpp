@@ -14,6 +14,7 @@
 #include "FileDialogs.h"
 #include "MainWindow.h"
 #include "ModelText.h"
+#include "SiteAssignment.h"
 #include "TextDecklist.h"
 #include "UiTestSupport.h"
 #include "import/ImportCommand.h"
@@ -202,6 +203,8 @@ private slots:
     void utf8CardListFromTheFileDialog();
     void cardListPastedFromTheClipboard();
     void anEmptyClipboardIsSaidSo();
+    void listedSitesTakeOnlyFreeSlots_data();
+    void listedSitesTakeOnlyFreeSlots();
     void badFilesLeaveTheDeckAlone_data();
     void badFilesLeaveTheDeckAlone();
     void controlsAreNamedInBothLanguages_data();
@@ -559,6 +562,61 @@ void ImportWindowTest::anEmptyClipboardIsSaidSo() {
     QCOMPARE(boxes.Boxes()[0].icon, QMessageBox::Warning);
     QCOMPARE(boxes.Boxes()[0].text, Text(kTextClipboardEmpty));
     QVERIFY(!shown.seen);
+}
+
+// A text list's unnumbered sites have no slot: they go to the deck's free slots, which the rows
+// show, and never replace the sites the user chose; when the free slots are too few the import
+// says so and changes nothing.
+void ImportWindowTest::listedSitesTakeOnlyFreeSlots_data() {
+    QTest::addColumn<QList<int>>("held");     // the deck's slots holding unnumbered sites
+    QTest::addColumn<QList<int>>("expected"); // where the two listed sites go; empty: refused
+    QTest::newRow("slots 2, 5 and 9 held") << QList<int>{2, 5, 9} << QList<int>{1, 3};
+    QTest::newRow("one free slot") << QList<int>{1, 2, 3, 4, 5, 6, 7, 8} << QList<int>{};
+}
+
+void ImportWindowTest::listedSitesTakeOnlyFreeSlots() {
+    QFETCH(QList<int>, held);
+    QFETCH(QList<int>, expected);
+    test::EditorFixture f(kEnglish);
+    Editor editor(f);
+    const std::vector<TCardInfoItem*> sites = UnnumberedSites(f);
+    QVERIFY(sites.size() >= 10);
+    TDeckDocument& document = editor.window.Document();
+    TSiteSlots chosen{};
+    for (int i = 0; i < held.size(); ++i)
+        chosen[static_cast<std::size_t>(held[i] - 1)] = sites[static_cast<std::size_t>(i)];
+    document.SetSites(chosen, 1);
+    const std::string before = document.Deck().SaveToBytes();
+    TCardInfoItem* first = sites[8];
+    TCardInfoItem* second = sites[9];
+    QApplication::clipboard()->setText(
+        QString::fromStdString(first->ID + "\n" + second->ID + "\n"));
+
+    QStringList shownSites;
+    WhenShown<TfmImportDeck> shown([&](TfmImportDeck& window) {
+        const TImportLinesModel& lines = Lines(window);
+        for (const TCardInfoItem* site : {first, second})
+            shownSites << lines.index(RowOfCard(lines, site)).data().toString().section(',', 0, 0);
+        ClickRow(window, RowOf(lines, " Sites "), kAll);
+        ClickButton(window, "BBOk");
+    });
+    test::MessageBoxWatcher boxes;
+    editor.window.findChild<QAction*>("ACTImportClipboard")->trigger();
+    if (expected.isEmpty()) {
+        QVERIFY(!shown.seen);
+        QCOMPARE(boxes.Boxes().size(), 1);
+        QCOMPARE(boxes.Boxes()[0].icon, QMessageBox::Warning);
+        QCOMPARE(boxes.Boxes()[0].text, Text(kTextTooFewFreeSiteSlots));
+        QCOMPARE(document.Deck().SaveToBytes(), before);
+        return;
+    }
+    QVERIFY(shown.seen);
+    QCOMPARE(shownSites, (QStringList{QString("Slot %1").arg(expected[0]),
+                                      QString("Slot %1").arg(expected[1])}));
+    QCOMPARE(document.Deck().GetSite(expected[0]), first);
+    QCOMPARE(document.Deck().GetSite(expected[1]), second);
+    for (int i = 0; i < held.size(); ++i)
+        QCOMPARE(document.Deck().GetSite(held[i]), sites[static_cast<std::size_t>(i)]);
 }
 
 void ImportWindowTest::badFilesLeaveTheDeckAlone_data() {

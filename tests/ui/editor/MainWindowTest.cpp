@@ -183,6 +183,7 @@ private slots:
     void deckNamedAtStartOpensAndBadOnesSaySo();
     void keyboardReachesPagesFiltersAndGrids();
     void aDroppedDeckOpensAfterTheQuestion();
+    void aDroppedDeckIsCopiedNeverMoved();
     void aConfigurationThatCannotBeWrittenDoesNotStopTheClose();
     void screenReaderReadsControlsAndCells();
     void undoAndRedoReachTheDeckWhereverTheFocusIs();
@@ -493,6 +494,47 @@ void MainWindowTest::aDroppedDeckOpensAfterTheQuestion() {
     QDragEnterEvent two(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, {});
     QApplication::sendEvent(&d.window, &two);
     QVERIFY(!two.isAccepted());
+}
+
+// A dropped deck is read, never taken: the source hears copy (or link), never move, which a
+// file manager would honour by deleting the file; a source that offers only a move is refused.
+void MainWindowTest::aDroppedDeckIsCopiedNeverMoved() {
+    test::EditorFixture f(kEnglish);
+    EditorDriver d(f);
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(
+        QString::fromStdString(test::BinPath("decks/fellowship-sample.tmd")))});
+    const struct {
+        Qt::DropActions possible;
+        Qt::DropAction proposed;
+        Qt::DropAction told; // IgnoreAction: refused
+    } cases[] = {
+        {Qt::CopyAction | Qt::MoveAction, Qt::MoveAction, Qt::CopyAction},
+        {Qt::CopyAction | Qt::MoveAction | Qt::LinkAction, Qt::MoveAction, Qt::CopyAction},
+        {Qt::MoveAction | Qt::LinkAction, Qt::MoveAction, Qt::LinkAction},
+        {Qt::MoveAction, Qt::MoveAction, Qt::IgnoreAction},
+    };
+    for (const auto& c : cases) {
+        QDragEnterEvent enter(QPoint(10, 10), c.possible, &data, Qt::LeftButton, {});
+        enter.setDropAction(c.proposed);
+        QApplication::sendEvent(&d.window, &enter);
+        QDragMoveEvent move(QPoint(12, 12), c.possible, &data, Qt::LeftButton, Qt::ShiftModifier);
+        move.setDropAction(c.proposed);
+        QApplication::sendEvent(&d.window, &move);
+        QDropEvent drop(QPointF(12, 12), c.possible, &data, Qt::LeftButton, {});
+        drop.setDropAction(c.proposed);
+        QApplication::sendEvent(&d.window, &drop);
+        const bool accepted = c.told != Qt::IgnoreAction;
+        QCOMPARE(enter.isAccepted(), accepted);
+        QCOMPARE(move.isAccepted(), accepted);
+        QCOMPARE(drop.isAccepted(), accepted);
+        if (accepted) {
+            QCOMPARE(enter.dropAction(), c.told);
+            QCOMPARE(move.dropAction(), c.told);
+            QCOMPARE(drop.dropAction(), c.told);
+        }
+    }
+    QTRY_COMPARE(d.window.Document().Deck().DeckTitle, std::string("Fellowship sample"));
 }
 
 void MainWindowTest::aConfigurationThatCannotBeWrittenDoesNotStopTheClose() {

@@ -252,7 +252,7 @@ void OptionsAboutTest::cancelWritesAndStoresNothing() {
     QVERIFY(f.config.PrintWithID);
     QCOMPARE(f.config.FixedTitleFont, std::string("Arial"));
     QCOMPARE(f.config.Event, std::string("Spring League"));
-    QCOMPARE(f.config.Date, std::chrono::year{2007} / 1 / 5);
+    QCOMPARE(*f.config.Date, std::chrono::year{2007} / 1 / 5);
     QCOMPARE(f.config.FileNameTemplate, std::string("[DATE] - [EVENT]"));
 }
 

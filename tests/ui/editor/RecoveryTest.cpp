@@ -223,6 +223,9 @@ private slots:
     void copyGoesWhenTheDeckBecomesClean();
     void windowEndingWithoutACloseKeepsTheCopy();
     void copyLeftBehindIsRestoredToItsOwnFile();
+    void deckNamedAtStartNeverGoesOverRestoredWork_data();
+    void deckNamedAtStartNeverGoesOverRestoredWork();
+    void fileSavedAfterTheCopyIsNeverWrittenOver();
     void discardAndLater_data();
     void discardAndLater();
     void twoInstancesKeepTheirOwnCopies();
@@ -398,6 +401,72 @@ void RecoveryTest::copyLeftBehindIsRestoredToItsOwnFile() {
     QTRY_VERIFY(!fs::exists(r.OwnCopy()));
     QCOMPARE(Copies(r.Folder()), std::vector<std::string>{std::to_string(olderPid) + ".tmd"});
     QVERIFY(fs::exists(older));
+}
+
+// A double click on a deck after a crash starts the editor with that deck: the copy is offered
+// first, and once restored the named deck is not opened over it (which would ask to save and
+// could throw the restored work away with its copy). Put off, the named deck opens.
+void RecoveryTest::deckNamedAtStartNeverGoesOverRestoredWork_data() {
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<bool>("otherDeck"); // the deck named is not the copy's
+    QTest::newRow("restore, same deck") << "BBRecoveryRestore" << false;
+    QTest::newRow("restore, other deck") << "BBRecoveryRestore" << true;
+    QTest::newRow("later") << "BBRecoveryLater" << false;
+}
+
+void RecoveryTest::deckNamedAtStartNeverGoesOverRestoredWork() {
+    QFETCH(QString, answer);
+    QFETCH(bool, otherDeck);
+    Recovery r;
+    const std::string deckFile = r.SampleDeck("build.tmd");
+    const std::string named = otherDeck ? r.SampleDeck("other.tmd") : deckFile;
+    const std::string left =
+        LeaveCopy(r.Folder(), EndedPid(), SampleWithTitle(r.f.Catalogue(), "Recovered"), deckFile,
+                  QDateTime::currentDateTimeUtc().addSecs(1));
+    Window w(r);
+
+    BoxAnswerer answers({answer}); // any other question fails the test
+    OpenAtStart(w.window, named);
+    QCOMPARE(answers.AnswersLeft(), 0);
+    QCOMPARE(answers.boxes.size(), 1);
+    TDeckDocument& document = w.window.Document();
+    if (answer == QLatin1String("BBRecoveryRestore")) {
+        QCOMPARE(document.Deck().DeckTitle, std::string("Recovered"));
+        QCOMPARE(document.FileName(), deckFile);
+        QVERIFY(document.IsModified());
+        QTRY_VERIFY(fs::exists(r.OwnCopy()));
+    } else {
+        QCOMPARE(document.FileName(), named);
+        QVERIFY(!document.IsModified());
+        QVERIFY(fs::exists(left));
+    }
+}
+
+// The deck's file was saved (by another instance, another program) after the copy was made:
+// the question says so, and the restored work becomes a new deck without a file name, so that
+// no Save writes the older work over the newer file.
+void RecoveryTest::fileSavedAfterTheCopyIsNeverWrittenOver() {
+    Recovery r(kEnglish);
+    const std::string deckFile = r.SampleDeck("build.tmd");
+    const std::string saved = test::ReadBytes(deckFile);
+    const QDateTime copyTime = QDateTime::currentDateTimeUtc().addSecs(-3600);
+    LeaveCopy(r.Folder(), EndedPid(), SampleWithTitle(r.f.Catalogue(), "Older work"), deckFile,
+              copyTime);
+    Window w(r);
+
+    BoxAnswerer answers({"BBRecoveryRestore"});
+    OpenAtStart(w.window, "");
+    const auto questions = answers.Questions();
+    QCOMPARE(questions.size(), 1);
+    QVERIFY2(questions[0].text.contains(QLatin1String("was saved after this copy")),
+             qPrintable(questions[0].text));
+    TDeckDocument& document = w.window.Document();
+    QCOMPARE(document.Deck().DeckTitle, std::string("Older work"));
+    QCOMPARE(document.FileName(), std::string());
+    QVERIFY(document.IsModified());
+    QTRY_VERIFY(fs::exists(r.OwnCopy()));
+    QCOMPARE(ReadRecoveryInfo(test::ReadBytes(r.OwnCopy()))->DeckPath, std::string());
+    QCOMPARE(test::ReadBytes(deckFile), saved);
 }
 
 void RecoveryTest::discardAndLater_data() {

@@ -387,18 +387,37 @@ std::vector<std::string> DroppedDecks(const QMimeData* data) {
     return decks;
 }
 
+// The deck is read, never taken: the drag source is told copy (or link), never move, which a
+// file manager would honour by deleting the user's file. A source that offers only a move is
+// refused.
+bool AcceptAsCopy(QDropEvent* event) {
+    const Qt::DropActions possible = event->possibleActions();
+    const Qt::DropAction action = possible.testFlag(Qt::CopyAction)   ? Qt::CopyAction
+                                  : possible.testFlag(Qt::LinkAction) ? Qt::LinkAction
+                                                                      : Qt::IgnoreAction;
+    if (action == Qt::IgnoreAction || DroppedDecks(event->mimeData()).size() != 1) {
+        event->ignore();
+        return false;
+    }
+    event->setDropAction(action);
+    event->accept();
+    return true;
+}
+
 } // namespace
 
 void TfmMain::dragEnterEvent(QDragEnterEvent* event) {
-    if (DroppedDecks(event->mimeData()).size() == 1)
-        event->acceptProposedAction();
+    AcceptAsCopy(event);
+}
+
+void TfmMain::dragMoveEvent(QDragMoveEvent* event) {
+    AcceptAsCopy(event);
 }
 
 void TfmMain::dropEvent(QDropEvent* event) {
-    const auto decks = DroppedDecks(event->mimeData());
-    if (decks.size() != 1)
+    if (!AcceptAsCopy(event))
         return;
-    event->acceptProposedAction();
+    const auto decks = DroppedDecks(event->mimeData());
     // The question box must not run inside the drop: the drag source is still waiting.
     QTimer::singleShot(0, this, [this, path = decks.front()] { OpenDeckFile(path); });
 }

@@ -12,10 +12,12 @@
 #include "RecoveryStore.h"
 #include "RecoveryTexts.h"
 
+#include <QFileInfo>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
 #include <exception>
+#include <optional>
 
 namespace tallowmere {
 
@@ -37,12 +39,24 @@ QString CopyTime(const QDateTime& time) {
            locale.toString(local.time(), QLocale::ShortFormat);
 }
 
-TAnswer Ask(QWidget* window, const TRecoveryInfo& info) {
-    const QString text =
-        info.DeckPath.empty()
-            ? FromModel(GUIText(kTextRecoveryQuestionNewDeck)).arg(CopyTime(info.Time))
-            : FromModel(GUIText(kTextRecoveryQuestion))
-                  .arg(FromNativePath(info.DeckPath), CopyTime(info.Time));
+// When the deck's file was written after the copy: then the copy holds older work.
+std::optional<QDateTime> SavedSince(const TRecoveryInfo& info) {
+    if (info.DeckPath.empty())
+        return std::nullopt;
+    const QFileInfo file(FromNativePath(info.DeckPath));
+    if (!file.exists() || !info.Time.isValid() || file.lastModified() <= info.Time)
+        return std::nullopt;
+    return file.lastModified();
+}
+
+TAnswer Ask(QWidget* window, const TRecoveryInfo& info, const std::optional<QDateTime>& saved) {
+    QString text = info.DeckPath.empty()
+                       ? FromModel(GUIText(kTextRecoveryQuestionNewDeck)).arg(CopyTime(info.Time))
+                       : FromModel(GUIText(kTextRecoveryQuestion))
+                             .arg(FromNativePath(info.DeckPath), CopyTime(info.Time));
+    if (saved)
+        text += QStringLiteral("\n\n") +
+                FromModel(GUIText(kTextRecoverySavedSince)).arg(CopyTime(*saved));
     QMessageBox box(QMessageBox::Question, window->windowTitle(), text, QMessageBox::NoButton,
                     window);
     box.setObjectName("fmRecoveryQuestion");
@@ -77,7 +91,7 @@ void SetAside(QWidget* window, TRecoverySlot& slot, const std::string& reason) {
 
 } // namespace
 
-void OfferRecoveryCopies(TfmMain& window) {
+bool OfferRecoveryCopies(TfmMain& window) {
     TRecoveryCopy& writer = InstallRecoveryCopy(window);
     const TCardInfoList& catalogue = window.Context().Catalogue;
     // Held (locked) until this returns, so an instance starting meanwhile does not offer them too.
@@ -96,7 +110,8 @@ void OfferRecoveryCopies(TfmMain& window) {
             SetAside(&window, slot, e.what());
             continue;
         }
-        const TAnswer answer = Ask(&window, *orphan.Info);
+        const std::optional<QDateTime> saved = SavedSince(*orphan.Info);
+        const TAnswer answer = Ask(&window, *orphan.Info, saved);
         if (answer == TAnswer::Discard) {
             try {
                 slot.Discard();
@@ -107,7 +122,8 @@ void OfferRecoveryCopies(TfmMain& window) {
         if (answer != TAnswer::Restore || !window.FileCommands().QuerySaveChanges())
             continue;
         try {
-            window.Document().Restore(slot.CopyPath(), orphan.Info->DeckPath, catalogue);
+            window.Document().Restore(slot.CopyPath(),
+                                      saved ? std::string() : orphan.Info->DeckPath, catalogue);
         } catch (const std::exception& e) {
             window.Document().ResetToDefaults(window.Context().Config);
             SetAside(&window, slot, e.what());
@@ -115,8 +131,14 @@ void OfferRecoveryCopies(TfmMain& window) {
         }
         writer.Adopt(std::move(orphan.Slot));
         writer.WriteNow();
-        return;
+        return true;
     }
+    return false;
+}
+
+void OpenAtStart(TfmMain& window, const std::string& deckPath) {
+    if (!OfferRecoveryCopies(window) && !deckPath.empty())
+        window.OpenDeckFile(deckPath);
 }
 
 } // namespace tallowmere

@@ -16,5 +16,7 @@ inline constexpr int kTextRecoveryNotWritten = 456;
 // Followed by the path the damaged copy was moved to.
 inline constexpr int kTextRecoverySetAside = 457;
 inline constexpr int kTextRecoveryNotACopy = 458;
+// Added to the question when the deck's file is newer than the copy. "%1": when it was saved.
+inline constexpr int kTextRecoverySavedSince = 504;
 
 } // namespace tallowmere

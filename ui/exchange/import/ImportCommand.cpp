@@ -9,6 +9,7 @@
 #include "MainWindow.h"
 #include "MessageBoxes.h"
 #include "ModelText.h"
+#include "SiteAssignment.h"
 #include "TextDecklist.h"
 #include "import/ImportDeckWindow.h"
 
@@ -30,10 +31,20 @@ void ShowImportWindow(TfmMain& window, const TDeckList& source,
     importWindow.exec();
 }
 
+// A text list's unnumbered sites have no slot of their own: they take the deck's free slots,
+// and when there are too few the import says so and changes nothing.
+void ShowCardListImport(TfmMain& window, TTextDecklist& list) {
+    if (!MoveListedSitesToFreeSlots(list.Deck, window.Document().Deck())) {
+        ShowWarningBox(&window, GUIText(kTextTooFewFreeSiteSlots));
+        return;
+    }
+    ShowImportWindow(window, list.Deck, list.Unmatched);
+}
+
 void ImportCardList(TfmMain& window, std::string_view bytes) {
     const TTextDecklistReader reader(window.Context().Catalogue);
-    const TTextDecklist list = reader.Read(bytes);
-    ShowImportWindow(window, list.Deck, list.Unmatched);
+    TTextDecklist list = reader.Read(bytes);
+    ShowCardListImport(window, list);
 }
 
 } // namespace

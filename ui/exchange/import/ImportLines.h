@@ -24,6 +24,9 @@ enum class TImportLineKind : std::uint8_t {
     ScratchPad,
 };
 
+// "Slot %d": where a site line goes, at the head of its row.
+inline constexpr int kTextImportSiteSlot = 505;
+
 struct TImportGridLine {
     TImportLineKind LineKind = TImportLineKind::Header;
     bool HasButtons = false; // a header with the "all" and "none" buttons

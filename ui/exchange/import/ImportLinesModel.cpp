@@ -8,6 +8,7 @@
 #include "ExchangeTexts.h"
 #include "ModelText.h"
 #include "Pictures.h"
+#include "TextUtil.h"
 
 #include <QStringList>
 
@@ -47,6 +48,8 @@ QString ImportLineText(const TImportGridLine& line, const TEditorLanguage& langu
         return {};
     const bool french = language.CardFrench();
     QStringList parts;
+    if (line.LineKind == TImportLineKind::Site && line.ImportSiteNumber > 0)
+        parts << FromModel(FormatInts(GUIText(kTextImportSiteSlot), {line.ImportSiteNumber}));
     if (ShowsQuantity(line.LineKind))
         parts << QStringLiteral("%1x").arg(line.Quantity);
     if (ImportLineCultureIcon(line) >= 0)

@@ -211,7 +211,7 @@ void TDefaultValuesPage::Load(const TdmConfiguration& config) {
         if (rows_[i].Edit)
             rows_[i].Edit->setText(FromModel(config.*kDefaultRows[i].Field));
     }
-    const QDate date = ToQDate(config.Date);
+    const QDate date = config.Date ? ToQDate(*config.Date) : QDate();
     date_->setDate(date.isValid() ? date : QDate::currentDate());
 }
 
@@ -220,7 +220,12 @@ void TDefaultValuesPage::Store(TdmConfiguration& config) const {
         if (rows_[i].Edit)
             config.*kDefaultRows[i].Field = ToModel(rows_[i].Edit->text());
     }
-    config.Date = FromQDate(date_->date());
+    // Choosing today's date means the day each new deck is made, not this day for ever.
+    const QDate date = date_->date();
+    if (date == QDate::currentDate())
+        config.Date.reset();
+    else
+        config.Date = FromQDate(date);
 }
 
 void TDefaultValuesPage::ApplyLanguage() {
