@@ -8,7 +8,7 @@ namespace tallowmere::detail {
 
 namespace {
 
-constexpr std::array<InterfaceTextSource, 69> kTexts{{
+constexpr std::array<InterfaceTextSource, 75> kTexts{{
     {400, "Fichier introuvable : ", "File not found : "},
     {401, "Supprimer", "Delete"},
     {402, "Monter", "Move up"},
@@ -95,6 +95,12 @@ constexpr std::array<InterfaceTextSource, 69> kTexts{{
     {652, "Cette carte ne peut pas porter l'Anneau.", "This card cannot bear the Ring."},
     {653, "Un deck ne contient qu'un exemplaire de cette carte : un seul a été pris.",
      "A deck holds one copy of this card : one was taken."},
+    {654, "Ajouter aux quantités du deck", "Add to the deck's quantities"},
+    {655, "Remplacer les quantités du deck", "Replace the deck's quantities"},
+    {656, "Ligne corrigée", "Corrected line"},
+    {657, "Relire la ligne", "Match again"},
+    {658, "Carte voulue...", "Card meant..."},
+    {659, "Site %d : ", "Site %d: "},
 }};
 
 } // namespace

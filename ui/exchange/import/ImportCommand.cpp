@@ -31,9 +31,8 @@ void ShowImportWindow(TfmMain& window, const TDeckList& source,
 }
 
 void ImportCardList(TfmMain& window, std::string_view bytes) {
-    const TTextDecklistReader reader(window.Context().Catalogue);
-    const TTextDecklist list = reader.Read(bytes);
-    ShowImportWindow(window, list.Deck, list.Unmatched);
+    TfmImportDeck importWindow(window.Context(), bytes, &window);
+    importWindow.exec();
 }
 
 } // namespace
@@ -70,7 +69,9 @@ void ImportFromFile(TfmMain& window, std::string& lastFile) {
     try {
         RequireDeckFile(lastFile);
         bytes = ReadWholeFile(lastFile);
-        deckFile = DeckTextKindOf(bytes) == TDeckTextKind::DeckFile;
+        // What is no text at all goes to the deck reader, which says what is wrong with it.
+        const TDeckTextKind kind = DeckTextKindOf(bytes);
+        deckFile = kind == TDeckTextKind::DeckFile || kind == TDeckTextKind::Binary;
         if (deckFile)
             source.LoadFromBytes(bytes, catalogue);
     } catch (const std::exception& e) {
