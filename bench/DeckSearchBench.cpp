@@ -1,6 +1,7 @@
 // The deck search over a tournament archive against the floor it cannot beat: reading the same
-// files' bytes (goal: within 2x). And reading a long plain-text decklist, with the title index
-// built once beforehand, which the goal does not cover: its time is reported.
+// files' bytes (goal: within 2x). And reading a long plain-text decklist from its file, with the
+// title index built once beforehand, against reading the file's bytes: at 100,000 and 200,000
+// lines the two must grow alike (linear), whatever the ratio between them.
 #include "CardInfo.h"
 #include "CardInfoList.h"
 #include "CardText.h"
@@ -8,9 +9,12 @@
 #include "DeckFolderScan.h"
 #include "DeckList.h"
 #include "DeckSearch.h"
+#include "FileIO.h"
 #include "TextDecklist.h"
 
 #include <benchmark/benchmark.h>
+#include <filesystem>
+#include <map>
 
 using namespace tallowmere;
 
@@ -83,6 +87,22 @@ std::string GenerateTextList(const TCardInfoList& catalogue, int lines) {
         case 4:
             text += "No card has this title " + std::to_string(i);
             break;
+        case 5:
+            // Quantities behind the title, the printing's ID, forum markup, exported fields.
+            switch (i / 8 % 4) {
+            case 0:
+                text += DisplayTitle(card, false, false) + " x4";
+                break;
+            case 1:
+                text += "1 " + DisplayTitle(card, true, false) + " (" + card.ID + ")";
+                break;
+            case 2:
+                text += "2x [card]" + card.ID + "[/card] " + DisplayTitle(card, false, true);
+                break;
+            default:
+                text += "3x\t" + card.CollectorInfo + "\t" + DisplayTitle(card, true, true);
+            }
+            break;
         default:
             text += "1 x " + DisplayTitle(card, i % 2 == 0, false);
         }
@@ -91,18 +111,43 @@ std::string GenerateTextList(const TCardInfoList& catalogue, int lines) {
     return text;
 }
 
+// The list's file, written once a size.
+const std::string& TextListFile(int lines) {
+    static std::map<int, std::string> files;
+    auto [it, added] = files.emplace(lines, std::string());
+    if (added) {
+        const auto& archive = bench::GeneratedDeckArchive(kDecks);
+        it->second = (std::filesystem::temp_directory_path() /
+                      ("tallowmere-bench-list-" + std::to_string(lines) + ".txt"))
+                         .string();
+        WriteFileAtomically(it->second, GenerateTextList(*archive.catalogue, lines));
+    }
+    return it->second;
+}
+
+void ReadTextListBytes(benchmark::State& state) {
+    const std::string& path = TextListFile(static_cast<int>(state.range(0)));
+    std::size_t size = 0;
+    for (auto _ : state) {
+        const std::string bytes = ReadWholeFile(path);
+        size = bytes.size();
+        benchmark::DoNotOptimize(bytes.data());
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(size));
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
 void ReadTextList(benchmark::State& state) {
     const auto& archive = bench::GeneratedDeckArchive(kDecks);
     const TTextDecklistReader reader(*archive.catalogue);
-    const std::string text = GenerateTextList(*archive.catalogue, static_cast<int>(state.range(0)));
+    const std::string& path = TextListFile(static_cast<int>(state.range(0)));
     for (auto _ : state) {
-        const TTextDecklist list = reader.Read(text);
+        const TTextDecklist list = reader.ReadFile(path);
         benchmark::DoNotOptimize(list.Deck.FreePeople.Count());
         if (list.LineCount != state.range(0)) {
             state.SkipWithError("lines were lost");
         }
     }
-    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(text.size()));
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
@@ -120,7 +165,8 @@ void BuildTitleIndex(benchmark::State& state) {
 BENCHMARK(ReadArchiveBytes)->Arg(kDecks)->Unit(benchmark::kMillisecond);
 BENCHMARK(WalkArchive)->Arg(kDecks)->Unit(benchmark::kMillisecond);
 BENCHMARK(SearchArchive)->Arg(kDecks)->Unit(benchmark::kMillisecond);
-BENCHMARK(ReadTextList)->Arg(kListLines)->Unit(benchmark::kMillisecond);
+BENCHMARK(ReadTextListBytes)->Arg(kListLines)->Arg(2 * kListLines)->Unit(benchmark::kMillisecond);
+BENCHMARK(ReadTextList)->Arg(kListLines)->Arg(2 * kListLines)->Unit(benchmark::kMillisecond);
 BENCHMARK(BuildTitleIndex)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

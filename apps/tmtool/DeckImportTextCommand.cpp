@@ -66,8 +66,14 @@ int RunDeckImportText(ToolContext& ctx) {
 
     // A deck file is told by its content, whatever its name: it is copied as it reads.
     TTextDecklist list;
-    if (DeckTextKindOf(bytes) == TDeckTextKind::DeckFile) {
-        list.Deck.LoadFromBytes(bytes, *catalogue);
+    if (const TDeckTextKind kind = DeckTextKindOf(bytes);
+        kind == TDeckTextKind::DeckFile || kind == TDeckTextKind::Binary) {
+        try {
+            list.Deck.LoadFromBytes(bytes, *catalogue);
+        } catch (const std::exception& e) {
+            ctx.err << "tmtool deck import-text: " << Cp1252ToUtf8(e.what()) << '\n';
+            return kExitUsage;
+        }
     } else {
         list = TTextDecklistReader(*catalogue).Read(bytes);
     }

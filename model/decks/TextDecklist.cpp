@@ -269,8 +269,14 @@ TTextDecklist TTextDecklistReader::ReadFile(const std::string& path) const {
 }
 
 TTextDecklist TTextDecklistReader::Read(std::string_view bytes) const {
+    bool utf8 = false;
+    TTextDecklist result = ReadDecoded(DecodeDecklistText(bytes, &utf8));
+    result.Utf8 = utf8;
+    return result;
+}
+
+TTextDecklist TTextDecklistReader::ReadDecoded(std::string_view text) const {
     TTextDecklist result;
-    const std::string text = DecodeDecklistText(bytes, &result.Utf8);
     DeckFiller filler(result.Deck);
     TDecklistSection section = TDecklistSection::None;
 
@@ -280,8 +286,8 @@ TTextDecklist TTextDecklistReader::Read(std::string_view bytes) const {
         if (end == std::string::npos) {
             end = text.size();
         }
-        const std::string_view line = Trim(std::string_view(text).substr(start, end - start));
-        start = end + (text.compare(end, 2, "\r\n") == 0 ? 2 : 1);
+        const std::string_view line = Trim(text.substr(start, end - start));
+        start = end + (text.substr(end, 2) == "\r\n" ? 2 : 1);
         ++result.LineCount;
         TDecklistLineShape shape = ParseDecklistLine(line, section);
         if (shape.Section != TDecklistSection::None) {
@@ -303,6 +309,20 @@ TTextDecklist TTextDecklistReader::Read(std::string_view bytes) const {
         }
     }
     return result;
+}
+
+std::vector<std::string> SplitDecklistLines(std::string_view text) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find_first_of("\r\n", start);
+        if (end == std::string_view::npos) {
+            end = text.size();
+        }
+        lines.emplace_back(text.substr(start, end - start));
+        start = end + (text.substr(end, 2) == "\r\n" ? 2 : 1);
+    }
+    return lines;
 }
 
 std::string UnmatchedLineReason(const TDecklistUnmatchedLine& line, bool frenchTitles) {

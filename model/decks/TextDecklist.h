@@ -91,6 +91,9 @@ public:
     TTextDecklist Read(std::string_view bytes) const;
     // The same from a file; throws TmError when it cannot be read.
     TTextDecklist ReadFile(const std::string& path) const;
+    // Text already decoded (Windows-1252, see DecodeDecklistText): a list corrected line by
+    // line is read again this way.
+    TTextDecklist ReadDecoded(std::string_view text) const;
 
     const TDecklistTitleIndex& Index() const { return index_; }
 
@@ -110,8 +113,13 @@ enum class TDeckTextKind {
     DeckFile,   // the suite's own deck file (read with TDeckList)
     Apprentice, // an Apprentice deck (read with TTextDecklistReader like a text list)
     TextList,
+    Binary, // no text at all: NUL bytes without a UTF-16 byte order mark
 };
 TDeckTextKind DeckTextKindOf(std::string_view bytes);
+
+// The lines of decoded text as the reader numbers them: CR LF, a lone CR or a lone LF end a
+// line; a break at the very end starts no further line.
+std::vector<std::string> SplitDecklistLines(std::string_view text);
 
 // Why the line was left out, in the interface language; the cards an ambiguous title could
 // mean are named "Title, Subtitle (ID)" in the card-title language `frenchTitles`.

@@ -120,8 +120,13 @@ TDeckTextKind DeckTextKindOf(std::string_view bytes) {
     // The first lines decide: deck files open with their comment and "[General]", Apprentice
     // decks with "//NAME:"; a text list never starts so.
     constexpr int kLinesLookedAt = 20;
+    const std::string_view start = bytes.substr(0, 4096);
+    const bool utf16 = start.substr(0, 2) == "\xFF\xFE" || start.substr(0, 2) == "\xFE\xFF";
+    if (!utf16 && start.find('\0') != std::string_view::npos) {
+        return TDeckTextKind::Binary;
+    }
     int looked = 0;
-    for (std::string_view line : SplitLineViews(bytes.substr(0, 4096))) {
+    for (std::string_view line : SplitLineViews(start)) {
         line = Trim(line);
         if (line.empty() || line.front() == ';') {
             continue;

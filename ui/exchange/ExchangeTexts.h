@@ -15,4 +15,11 @@ inline constexpr int kTextSearchCancelled = 448; // "%d of %d decks read"
 inline constexpr int kTextImportGroupKeys = 449; // how the keyboard reaches "all" and "none"
 inline constexpr int kTextClipboardEmpty = 450;
 
+inline constexpr int kTextAddQuantities = 654;     // the import adds the list's copies
+inline constexpr int kTextReplaceQuantities = 655; // the import sets the list's copies
+inline constexpr int kTextCorrectedLine = 656;     // the line left out, being corrected
+inline constexpr int kTextMatchAgain = 657;
+inline constexpr int kTextChooseCandidate = 658; // the cards an ambiguous title could mean
+inline constexpr int kTextSiteSlot = 659;        // "Site %d : "
+
 } // namespace tallowmere

@@ -26,10 +26,13 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <QTimer>
 #include <filesystem>
@@ -209,7 +212,101 @@ private slots:
     void badFilesLeaveTheDeckAlone();
     void controlsAreNamedInBothLanguages_data();
     void controlsAreNamedInBothLanguages();
+    void aListsRowsStartTickedAndSayWhatTheyChange();
+    void aLineLeftOutIsCorrectedOrResolvedInPlace();
+    void theListsCopiesAddToTheDecksInOneUndoStep();
 };
+
+void ImportWindowTest::aListsRowsStartTickedAndSayWhatTheyChange() {
+    test::EditorFixture f(kEnglish);
+    LoadSample(f.document, f);
+    TfmImportDeck window(f.context, std::string_view("Sites\nBree Gate\nFree Peoples\n"
+                                                     "2 Dwarf Guard\n3 Gandalf, The Grey Wizard\n"
+                                                     "Sting\n"));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    TImportLinesModel& lines = Lines(window);
+    const struct {
+        const char* id;
+        const char* place;
+        const char* change;
+        const char* added; // with the list's copies added to the deck's
+    } rows[] = {
+        {"1U331", "Site 2: 1U331", "Site 2: Westfarthing -> Bree Gate",
+         "Site 2: Westfarthing -> Bree Gate"},
+        {"1C7", "1C7", "Dwarf Guard 4 -> 2", "Dwarf Guard 4 -> 6"},
+        {"1R364", "1R364", "Gandalf, The Grey Wizard 2 -> 3", "Gandalf, The Grey Wizard 2 -> 5"},
+    };
+    for (const bool add : {false, true}) {
+        window.findChild<QRadioButton*>(add ? "RBAdd" : "RBReplace")->click();
+        for (const auto& row : rows) {
+            const int at = RowOfCard(lines, f.Card(row.id));
+            QVERIFY2(at >= 0, row.id);
+            QCOMPARE(lines.index(at).data(Qt::CheckStateRole), QVariant(Qt::Checked));
+            QCOMPARE(ImportLinePlace(lines.Line(at)), QString(row.place));
+            QCOMPARE(lines.Change(at), QString(add ? row.added : row.change));
+            QCOMPARE(lines.index(at).data(Qt::AccessibleDescriptionRole).toString(),
+                     lines.Change(at));
+        }
+    }
+    SaveShot(window, "import-changes-en.png");
+}
+
+void ImportWindowTest::aLineLeftOutIsCorrectedOrResolvedInPlace() {
+    test::EditorFixture f(kEnglish);
+    LoadSample(f.document, f);
+    TfmImportDeck window(f.context,
+                         std::string_view("Shadow\n3 Goblin Runer\nFree Peoples\n2 Sam\n"));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto* unmatched = window.findChild<QListWidget*>("LBUnmatched");
+    auto* edit = window.findChild<QLineEdit*>("EDLine");
+    auto* candidates = window.findChild<QComboBox*>("CBCandidates");
+    QCOMPARE(unmatched->count(), 2);
+    QCOMPARE(edit->text(), QString("3 Goblin Runer"));
+    QVERIFY(!candidates->isEnabled());
+
+    // The line's text edited and read again, under its heading.
+    edit->setText("3 Goblin Runner");
+    ClickButton(window, "BBMatch");
+    QCOMPARE(unmatched->count(), 1);
+    const int runner = RowOfCard(Lines(window), f.Card("1C178"));
+    QVERIFY(runner >= 0);
+    QCOMPARE(Lines(window).Line(runner).LineKind, TImportLineKind::Shadow);
+    QCOMPARE(Lines(window).Line(runner).Quantity, 3);
+
+    // The ambiguous title: one of its cards picked, with the line's quantity.
+    QCOMPARE(edit->text(), QString("2 Sam"));
+    QVERIFY(candidates->isEnabled());
+    QCOMPARE(candidates->count(), 5);
+    QCOMPARE(candidates->itemText(3), QString("Sam, Son of Hamfast (1U311)"));
+    SaveShot(window, "import-correction-en.png");
+    emit candidates->activated(3);
+    QCOMPARE(unmatched->count(), 0);
+    const int sam = RowOfCard(Lines(window), f.Card("1U311"));
+    QVERIFY(sam >= 0);
+    QCOMPARE(Lines(window).Line(sam).Quantity, 2);
+    QCOMPARE(Lines(window).Line(sam).Checked, true);
+    QVERIFY(!edit->isEnabled());
+}
+
+void ImportWindowTest::theListsCopiesAddToTheDecksInOneUndoStep() {
+    test::EditorFixture f(kEnglish);
+    LoadSample(f.document, f);
+    const std::string before = f.document.Deck().SaveToBytes();
+    const int steps = f.document.UndoStack()->count();
+    TfmImportDeck window(f.context, std::string_view("2 Dwarf Guard\nGoblin Runner x3\n"));
+    window.show();
+    window.findChild<QRadioButton*>("RBAdd")->click();
+    ClickButton(window, "BBOk");
+    const TDeckList& deck = f.document.Deck();
+    QCOMPARE(deck.FreePeople.Items(deck.FreePeople.IndexOfCard(f.Card("1C7"))).Quantity, 6);
+    QCOMPARE(deck.Shadow.Items(deck.Shadow.IndexOfCard(f.Card("1C178"))).Quantity, 7);
+    // One command on the document's stack, whatever had the focus: one undo takes it all back.
+    QCOMPARE(f.document.UndoStack()->count(), steps + 1);
+    f.document.UndoStack()->undo();
+    QCOMPARE(f.document.Deck().SaveToBytes(), before);
+}
 
 void ImportWindowTest::everyPartOfTheDeckGetsItsGroup() {
     test::EditorFixture f(kFrench);
@@ -528,6 +625,8 @@ void ImportWindowTest::cardListPastedFromTheClipboard() {
         SaveShot(window, "import-clipboard-en.png");
         ClickRow(window, RowOf(lines, " Sites "), kAll);
         ClickRow(window, RowOf(lines, "Shadow"), kAll);
+        // A list's rows start ticked: the Free Peoples are kept out by hand.
+        ClickRow(window, RowOf(lines, "Free Peoples"), kNone);
         ClickButton(window, "BBOk");
     });
     QAction* paste = editor.window.findChild<QAction*>("ACTImportClipboard");

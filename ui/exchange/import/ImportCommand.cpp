@@ -31,20 +31,9 @@ void ShowImportWindow(TfmMain& window, const TDeckList& source,
     importWindow.exec();
 }
 
-// A text list's unnumbered sites have no slot of their own: they take the deck's free slots,
-// and when there are too few the import says so and changes nothing.
-void ShowCardListImport(TfmMain& window, TTextDecklist& list) {
-    if (!MoveListedSitesToFreeSlots(list.Deck, window.Document().Deck())) {
-        ShowWarningBox(&window, GUIText(kTextTooFewFreeSiteSlots));
-        return;
-    }
-    ShowImportWindow(window, list.Deck, list.Unmatched);
-}
-
 void ImportCardList(TfmMain& window, std::string_view bytes) {
-    const TTextDecklistReader reader(window.Context().Catalogue);
-    TTextDecklist list = reader.Read(bytes);
-    ShowCardListImport(window, list);
+    TfmImportDeck importWindow(window.Context(), bytes, &window);
+    importWindow.exec();
 }
 
 } // namespace
@@ -81,7 +70,9 @@ void ImportFromFile(TfmMain& window, std::string& lastFile) {
     try {
         RequireDeckFile(lastFile);
         bytes = ReadWholeFile(lastFile);
-        deckFile = DeckTextKindOf(bytes) == TDeckTextKind::DeckFile;
+        // What is no text at all goes to the deck reader, which says what is wrong with it.
+        const TDeckTextKind kind = DeckTextKindOf(bytes);
+        deckFile = kind == TDeckTextKind::DeckFile || kind == TDeckTextKind::Binary;
         if (deckFile)
             source.LoadFromBytes(bytes, catalogue);
     } catch (const std::exception& e) {

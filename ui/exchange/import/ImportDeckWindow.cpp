@@ -1,9 +1,12 @@
 #include "import/ImportDeckWindow.h"
 
 #include "AppLanguages.h"
+#include "CardInfo.h"
+#include "CardText.h"
 #include "DeckDocument.h"
 #include "EditorContext.h"
 #include "EditorLanguage.h"
+#include "ExchangeTexts.h"
 #include "MessageBoxes.h"
 #include "ModelText.h"
 #include "SiteAssignment.h"
@@ -12,10 +15,13 @@
 #include "import/ImportLinesModel.h"
 #include "import/ImportListView.h"
 
+#include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QVBoxLayout>
 
 namespace tallowmere {
@@ -34,15 +40,40 @@ constexpr int kUnmatchedListHeight = 96;
 TfmImportDeck::TfmImportDeck(TEditorContext& context, const TDeckList& source,
                              const std::vector<TDecklistUnmatchedLine>& unmatched, QWidget* parent)
     : QDialog(parent), context_(context), unmatched_(unmatched) {
+    Build(source);
+}
+
+TfmImportDeck::TfmImportDeck(TEditorContext& context, std::string_view listBytes, QWidget* parent)
+    : QDialog(parent), context_(context),
+      reader_(std::make_unique<TTextDecklistReader>(context.Catalogue)) {
+    bool utf8 = false;
+    listLines_ = SplitDecklistLines(DecodeDecklistText(listBytes, &utf8));
+    TTextDecklist list = reader_->ReadDecoded(JoinedLines());
+    unmatched_ = std::move(list.Unmatched);
+    Build(list.Deck);
+}
+
+TfmImportDeck::~TfmImportDeck() = default;
+
+std::string TfmImportDeck::JoinedLines() const {
+    std::string text;
+    for (const std::string& line : listLines_)
+        text += line + '\n';
+    return text;
+}
+
+void TfmImportDeck::Build(const TDeckList& source) {
     setObjectName("fmImportDeck");
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     QFont dialogFont(QStringLiteral("Liberation Sans"));
     dialogFont.setPointSize(8);
     setFont(dialogFont);
+    const bool list = reader_ != nullptr;
 
     LASelection = new QLabel(this);
     LASelection->setObjectName("LASelection");
-    lines_ = new TImportLinesModel(BuildImportLines(source), context_.Language, this);
+    lines_ = new TImportLinesModel(BuildImportLines(source, list), context_.Language, this);
+    lines_->SetTarget(&context_.Document.Deck());
     LBMain = new TImportListView(this);
     LBMain->SetLinesModel(lines_);
     LASelection->setBuddy(LBMain);
@@ -58,35 +89,135 @@ TfmImportDeck::TfmImportDeck(TEditorContext& context, const TDeckList& source,
         LBUnmatched->setFixedHeight(kUnmatchedListHeight);
         // An ambiguous title names every card it could mean: the whole reason must be readable.
         LBUnmatched->setWordWrap(true);
-        for (std::size_t i = 0; i < unmatched_.size(); ++i)
-            LBUnmatched->addItem(QString());
         LAUnmatched->setBuddy(LBUnmatched);
         layout->addWidget(LAUnmatched);
         layout->addWidget(LBUnmatched);
+        FillUnmatched();
     }
+    if (list && !unmatched_.empty()) {
+        // The line left out, to be corrected and read again, or the card it meant.
+        EDLine = new QLineEdit(this);
+        EDLine->setObjectName("EDLine");
+        BBMatch = new QPushButton(this);
+        BBMatch->setObjectName("BBMatch");
+        CBCandidates = new QComboBox(this);
+        CBCandidates->setObjectName("CBCandidates");
+        auto* correction = new QHBoxLayout;
+        correction->addWidget(EDLine, 2);
+        correction->addWidget(BBMatch);
+        correction->addWidget(CBCandidates, 2);
+        layout->addLayout(correction);
+        connect(LBUnmatched, &QListWidget::currentRowChanged, this,
+                [this] { ShowCurrentUnmatched(); });
+        const auto correct = [this] {
+            if (LBUnmatched->currentRow() >= 0)
+                CorrectLine(LBUnmatched->currentRow(), ToModel(EDLine->text()));
+        };
+        connect(BBMatch, &QPushButton::clicked, this, correct);
+        connect(EDLine, &QLineEdit::returnPressed, this, correct);
+        connect(CBCandidates, &QComboBox::activated, this, [this](int candidate) {
+            if (LBUnmatched->currentRow() >= 0 && candidate > 0)
+                PickCandidate(LBUnmatched->currentRow(), candidate - 1);
+        });
+        ShowCurrentUnmatched();
+    }
+
+    RBReplace = new QRadioButton(this);
+    RBReplace->setObjectName("RBReplace");
+    RBReplace->setChecked(true);
+    RBAdd = new QRadioButton(this);
+    RBAdd->setObjectName("RBAdd");
+    connect(RBAdd, &QRadioButton::toggled, lines_, &TImportLinesModel::SetAddQuantities);
 
     BBOk = new QPushButton(QStringLiteral("OK"), this);
     BBOk->setObjectName("BBOk");
-    BBOk->setDefault(true);
+    BBOk->setDefault(!list);
     BBCancel = new QPushButton(this);
     BBCancel->setObjectName("BBCancel");
     connect(BBOk, &QPushButton::clicked, this, &QDialog::accept);
     connect(BBCancel, &QPushButton::clicked, this, &QDialog::reject);
     auto* buttons = new QHBoxLayout;
+    buttons->addWidget(RBReplace);
+    buttons->addWidget(RBAdd);
     buttons->addStretch(1);
     buttons->addWidget(BBOk);
     buttons->addWidget(BBCancel);
     layout->addLayout(buttons);
     setFixedSize(kClientWidth, kClientHeight);
+    // From the lists Tab reaches OK first, as before the choice of quantities was there.
+    setTabOrder(BBCancel, RBReplace);
+    setTabOrder(RBReplace, RBAdd);
 
     ApplyLanguage();
     LBMain->setFocus();
+}
+
+void TfmImportDeck::FillUnmatched() {
+    LBUnmatched->clear();
+    for (std::size_t i = 0; i < unmatched_.size(); ++i)
+        LBUnmatched->addItem(QString());
+    if (LBUnmatched->count() > 0)
+        LBUnmatched->setCurrentRow(0);
+}
+
+void TfmImportDeck::ShowCurrentUnmatched() {
+    if (!EDLine)
+        return;
+    const int row = LBUnmatched->currentRow();
+    const TDecklistUnmatchedLine* line =
+        row >= 0 && row < static_cast<int>(unmatched_.size()) ? &unmatched_[row] : nullptr;
+    EDLine->setText(line ? FromModel(line->Text) : QString());
+    EDLine->setEnabled(line != nullptr);
+    BBMatch->setEnabled(line != nullptr);
+    CBCandidates->clear();
+    CBCandidates->addItem(FromModel(GUIText(kTextChooseCandidate)));
+    const bool french = context_.Language.CardFrench();
+    if (line) {
+        for (const TCardInfoItem* card : line->Candidates)
+            CBCandidates->addItem(
+                FromModel(DisplayTitle(*card, french, false) + " (" + card->ID + ")"));
+    }
+    CBCandidates->setEnabled(CBCandidates->count() > 1);
+}
+
+void TfmImportDeck::CorrectLine(int index, const std::string& text) {
+    if (!reader_ || index < 0 || index >= static_cast<int>(unmatched_.size()))
+        return;
+    const auto number = static_cast<std::size_t>(unmatched_[index].LineNumber);
+    if (number < 1 || number > listLines_.size())
+        return;
+    listLines_[number - 1] = text;
+    TTextDecklist list = reader_->ReadDecoded(JoinedLines());
+    unmatched_ = std::move(list.Unmatched);
+    lines_->ReplaceLines(BuildImportLines(list.Deck, true));
+    FillUnmatched();
+    ApplyLanguage();
+    ShowCurrentUnmatched();
+}
+
+void TfmImportDeck::PickCandidate(int index, int candidate) {
+    if (index < 0 || index >= static_cast<int>(unmatched_.size()))
+        return;
+    const TDecklistUnmatchedLine& line = unmatched_[index];
+    if (candidate < 0 || candidate >= static_cast<int>(line.Candidates.size()))
+        return;
+    // The card by its ID, under the same heading and with the same quantity.
+    CorrectLine(index, std::to_string(line.Quantity) + " " + line.Candidates[candidate]->ID);
 }
 
 void TfmImportDeck::ApplyLanguage() {
     setWindowTitle(FromModel(GUIText(kTextWindowCaption)));
     LASelection->setText(FromModel(GUIText(kTextSelectElements)));
     LBMain->setAccessibleName(LASelection->text());
+    RBReplace->setText(FromModel(GUIText(kTextReplaceQuantities)));
+    RBAdd->setText(FromModel(GUIText(kTextAddQuantities)));
+    if (BBMatch) {
+        BBMatch->setText(FromModel(GUIText(kTextMatchAgain)));
+        EDLine->setAccessibleName(FromModel(GUIText(kTextCorrectedLine)));
+        CBCandidates->setAccessibleName(FromModel(GUIText(kTextChooseCandidate)));
+        if (CBCandidates->count() > 0)
+            CBCandidates->setItemText(0, FromModel(GUIText(kTextChooseCandidate)));
+    }
     if (LBUnmatched) {
         LAUnmatched->setText(FromModel(FormatInts(GUIText(kTextDecklistUnmatchedCount),
                                                   {static_cast<long long>(unmatched_.size())})));
@@ -112,7 +243,7 @@ void TfmImportDeck::accept() {
     }
     const int before = document.UndoStack()->index();
     MergeImport(document, lines_->Lines(), context_.Language.CardFrench(),
-                FromModel(GUIText(kTextImportCommand)));
+                FromModel(GUIText(kTextImportCommand)), RBAdd->isChecked());
     // Confirming the import marks the deck modified even when nothing was ticked.
     if (document.UndoStack()->index() == before)
         document.MarkModified();

@@ -1,17 +1,25 @@
 // The import window: every element of another deck (a deck file or a card list) as a line to
-// tick, grouped under headers with "all" and "none" buttons, and under them the lines of a card
-// list that matched no card. OK merges the ticked lines into the edited deck as one undo step;
-// a selection that would mix numbered and unnumbered sites is refused and the window stays.
+// tick, grouped under headers with "all" and "none" buttons, each with its ID, a site's slot and
+// how it changes the edited deck; under them the lines of a card list that matched no card, which
+// can be corrected in place or resolved by picking one of the cards a title could mean, and the
+// choice between adding the list's copies to the deck's and replacing them. OK merges the ticked
+// lines into the edited deck as one undo step; a selection that would mix numbered and unnumbered
+// sites is refused and the window stays.
 #pragma once
 
 #include "TextDecklist.h"
 
 #include <QDialog>
+#include <memory>
+#include <string_view>
 #include <vector>
 
+class QComboBox;
 class QLabel;
+class QLineEdit;
 class QListWidget;
 class QPushButton;
+class QRadioButton;
 
 namespace tallowmere {
 
@@ -27,7 +35,18 @@ public:
     TfmImportDeck(TEditorContext& context, const TDeckList& source,
                   const std::vector<TDecklistUnmatchedLine>& unmatched, QWidget* parent = nullptr);
 
+    // A text list (its bytes as read): its lines start ticked and can be corrected.
+    TfmImportDeck(TEditorContext& context, std::string_view listBytes, QWidget* parent = nullptr);
+    ~TfmImportDeck() override;
+
     TImportLinesModel& Lines() { return *lines_; }
+    const std::vector<TDecklistUnmatchedLine>& Unmatched() const { return unmatched_; }
+
+    // The list's line of the `index`-th line left out, replaced by `text` and the list read
+    // again.
+    void CorrectLine(int index, const std::string& text);
+    // The ambiguous `index`-th line left out, taken as its `candidate`-th card.
+    void PickCandidate(int index, int candidate);
 
     void ApplyLanguage();
 
@@ -38,8 +57,20 @@ protected:
     void accept() override;
 
 private:
+    void Build(const TDeckList& source);
+    std::string JoinedLines() const;
+    void FillUnmatched();
+    void ShowCurrentUnmatched();
+
     TEditorContext& context_;
     std::vector<TDecklistUnmatchedLine> unmatched_;
+    std::unique_ptr<TTextDecklistReader> reader_; // a text list only
+    std::vector<std::string> listLines_;          // Windows-1252
+    QLineEdit* EDLine = nullptr;
+    QPushButton* BBMatch = nullptr;
+    QComboBox* CBCandidates = nullptr;
+    QRadioButton* RBReplace = nullptr;
+    QRadioButton* RBAdd = nullptr;
     TImportLinesModel* lines_;
     QLabel* LASelection;
     TImportListView* LBMain;

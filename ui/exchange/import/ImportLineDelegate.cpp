@@ -7,6 +7,7 @@
 #include "EditorLanguage.h"
 #include "ModelText.h"
 #include "Pictures.h"
+#include "import/ImportLines.h"
 #include "import/ImportLinesModel.h"
 
 #include <QApplication>
@@ -25,6 +26,8 @@ constexpr int kTypeLeft = 80;
 constexpr int kTypeRight = 278;
 constexpr int kTitleLeft = 280;
 constexpr int kShortTitleLeft = 80; // ring-bearer and One Ring rows have no type line
+constexpr int kPlaceWidth = 84;
+constexpr int kChangeWidth = 190;
 
 // `left` and `right` relative to the row, both included.
 void DrawText(QPainter& painter, const QRect& row, int left, int right, const QString& text,
@@ -65,7 +68,8 @@ void PaintHeader(QPainter& painter, const QStyleOptionViewItem& option,
 }
 
 void PaintElement(QPainter& painter, const QStyleOptionViewItem& option,
-                  const TImportGridLine& line, const TEditorLanguage& language) {
+                  const TImportGridLine& line, const TEditorLanguage& language,
+                  const QString& change) {
     const QRect& row = option.rect;
     const TCellColours colours = CellColours(option);
     painter.fillRect(row, colours.Background);
@@ -82,7 +86,11 @@ void PaintElement(QPainter& painter, const QStyleOptionViewItem& option,
         return;
     const TCardInfoItem& card = *line.Card;
     const bool french = language.CardFrench();
-    const int right = row.width() - 2; // one pixel short of the right edge
+    // The ID (and a site's slot) and how the row changes the deck take the right end.
+    const int place = row.width() - 2 - kChangeWidth - kPlaceWidth;
+    DrawText(painter, row, place, place + kPlaceWidth - 4, ImportLinePlace(line), Qt::AlignLeft);
+    DrawText(painter, row, place + kPlaceWidth, row.width() - 2, change, Qt::AlignLeft);
+    const int right = place - 4;
     if (line.LineKind == TImportLineKind::FreePeoples || line.LineKind == TImportLineKind::Shadow)
         DrawText(painter, row, kQuantityLeft, kQuantityRight,
                  QStringLiteral("%1x").arg(line.Quantity), Qt::AlignHCenter);
@@ -117,7 +125,7 @@ void TImportLineDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
     if (line.LineKind == TImportLineKind::Header)
         PaintHeader(*painter, option, line);
     else
-        PaintElement(*painter, option, line, model->Language());
+        PaintElement(*painter, option, line, model->Language(), model->Change(index.row()));
     if (option.state.testFlag(QStyle::State_HasFocus)) {
         // Headers are reached by the keyboard too: their "all" and "none" keys need a frame.
         QStyleOptionFocusRect focus;

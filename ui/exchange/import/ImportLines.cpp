@@ -3,8 +3,11 @@
 #include "AppLanguages.h"
 #include "CardGridCells.h"
 #include "CardInfo.h"
+#include "CardText.h"
 #include "DeckList.h"
+#include "ExchangeTexts.h"
 #include "ModelText.h"
+#include "TextUtil.h"
 
 #include <array>
 
@@ -54,9 +57,67 @@ int SiteClass(const TCardInfoItem* site) {
     return site->CardType == TCardType::Site ? 2 : 1;
 }
 
+int DeckQuantity(const TDeckCardList& list, TCardInfoItem* card) {
+    const int index = list.IndexOfCard(card);
+    return index < 0 ? 0 : list.Items(index).Quantity;
+}
+
+const TDeckCardList* SideList(const TDeckList& deck, TImportLineKind kind) {
+    if (kind == TImportLineKind::FreePeoples)
+        return &deck.FreePeople;
+    if (kind == TImportLineKind::Shadow)
+        return &deck.Shadow;
+    return nullptr;
+}
+
 } // namespace
 
-TImportGridLines BuildImportLines(const TDeckList& source) {
+QString ImportLineChange(const TImportGridLine& line, const TDeckList& target, bool add,
+                         bool french) {
+    if (!line.Card)
+        return {};
+    const auto title = [french](const TCardInfoItem& card) {
+        return FromModel(DisplayTitle(card, french, false));
+    };
+    const auto replaced = [&](const TCardInfoItem* old) {
+        return old && old != line.Card ? title(*old) + QStringLiteral(" -> ") + title(*line.Card)
+                                       : QString();
+    };
+    switch (line.LineKind) {
+    case TImportLineKind::RingBearer:
+        return replaced(target.RingBearer);
+    case TImportLineKind::OneRing:
+        return replaced(target.OneRing());
+    case TImportLineKind::Site: {
+        const QString change = replaced(target.GetSite(line.ImportSiteNumber));
+        return change.isEmpty()
+                   ? change
+                   : FromModel(FormatInts(GUIText(kTextSiteSlot), {line.ImportSiteNumber})) +
+                         change;
+    }
+    case TImportLineKind::FreePeoples:
+    case TImportLineKind::Shadow: {
+        const int now = DeckQuantity(*SideList(target, line.LineKind), line.Card);
+        const int then = add ? now + line.Quantity : line.Quantity;
+        if (now == 0 || now == then)
+            return {};
+        return QStringLiteral("%1 %2 -> %3").arg(title(*line.Card)).arg(now).arg(then);
+    }
+    default:
+        return {};
+    }
+}
+
+QString ImportLinePlace(const TImportGridLine& line) {
+    if (!line.Card)
+        return {};
+    const QString id = FromModel(line.Card->ID);
+    if (line.LineKind != TImportLineKind::Site)
+        return id;
+    return FromModel(FormatInts(GUIText(kTextSiteSlot), {line.ImportSiteNumber})) + id;
+}
+
+TImportGridLines BuildImportLines(const TDeckList& source, bool checked) {
     TImportGridLines lines;
     if (source.RingBearer) {
         AddHeader(lines, kTextRingBearer, false);
@@ -80,6 +141,8 @@ TImportGridLines BuildImportLines(const TDeckList& source) {
     AddCardList(lines, source.ScratchPad, 0, TImportLineKind::ScratchPad);
     if (lines.empty())
         AddHeader(lines, kTextNothingToImport, false);
+    for (TImportGridLine& line : lines)
+        line.Checked = checked && line.LineKind != TImportLineKind::Header;
     return lines;
 }
 
@@ -106,7 +169,7 @@ bool ImportMixesSites(const TSiteSlots& target, const TImportGridLines& lines) {
 }
 
 void MergeImport(TDeckDocument& document, const TImportGridLines& lines, bool frenchTitles,
-                 const QString& undoText) {
+                 const QString& undoText, bool add) {
     document.PushMacro(undoText, [&] {
         TSiteSlots sites = document.Sites();
         bool sitesChosen = false;
@@ -131,11 +194,15 @@ void MergeImport(TDeckDocument& document, const TImportGridLines& lines, bool fr
                 sitesChosen = true;
                 break;
             case TImportLineKind::FreePeoples:
-                document.SetQuantity(TDeckSide::FreePeoples, line.Card, line.Quantity);
+            case TImportLineKind::Shadow: {
+                const int held =
+                    add ? DeckQuantity(*SideList(document.Deck(), line.LineKind), line.Card) : 0;
+                document.SetQuantity(line.LineKind == TImportLineKind::FreePeoples
+                                         ? TDeckSide::FreePeoples
+                                         : TDeckSide::Shadow,
+                                     line.Card, held + line.Quantity);
                 break;
-            case TImportLineKind::Shadow:
-                document.SetQuantity(TDeckSide::Shadow, line.Card, line.Quantity);
-                break;
+            }
             case TImportLineKind::ScratchPad:
                 document.AddToScratchPad(line.Card, frenchTitles);
                 break;

@@ -32,7 +32,7 @@ struct TImportGridLine {
     bool HasButtons = false; // a header with the "all" and "none" buttons
     TCardInfoItem* Card = nullptr;
     int Quantity = 0;          // copies in the imported deck; 1 on a scratch pad line
-    bool Checked = false;      // nothing is ticked at first
+    bool Checked = false;      // ticked at first for a text list only
     int ImportSiteNumber = -1; // slot 1..9 of a site line
     int HeaderEntry = 0;       // interface text of a header; 0 for the scratch pad's
 };
@@ -40,8 +40,19 @@ struct TImportGridLine {
 using TImportGridLines = std::vector<TImportGridLine>;
 
 // The lines of every part the deck has, each part under its header; a single header saying
-// there is nothing to import when the deck is empty.
-TImportGridLines BuildImportLines(const TDeckList& source);
+// there is nothing to import when the deck is empty. `checked`: every line ticked (a text list
+// is imported whole unless the user unticks).
+TImportGridLines BuildImportLines(const TDeckList& source, bool checked = false);
+
+// How the line would change `target`, in the card-title language: "Dwarf Guard 4 -> 2" for a
+// draw-deck card the deck holds already (`add`: the list's copies come on top), "Site 2 :
+// Anduin Banks -> Mount Doom" for a slot that holds another site, "Old -> New" for another
+// ring-bearer or One Ring. Empty when nothing the deck holds changes.
+QString ImportLineChange(const TImportGridLine& line, const TDeckList& target, bool add,
+                         bool french);
+
+// The ID and, for a site, the slot it takes: "1R364", "Site 6 : 11U232".
+QString ImportLinePlace(const TImportGridLine& line);
 
 // The caption of a header line, in the interface language.
 QString HeaderCaption(const TImportGridLine& line);
@@ -52,8 +63,9 @@ bool ImportMixesSites(const TSiteSlots& target, const TImportGridLines& lines);
 
 // Applies every ticked line, in line order, to the document as one undo step named
 // `undoText`: the ring-bearer and The One Ring replace the deck's, a site its slot, a draw-deck
-// card sets its line's quantity (or is appended), a scratch pad card is added when absent.
+// card sets its line's quantity, or adds to it when `add` (or is appended), a scratch pad card
+// is added when absent.
 void MergeImport(TDeckDocument& document, const TImportGridLines& lines, bool frenchTitles,
-                 const QString& undoText);
+                 const QString& undoText, bool add = false);
 
 } // namespace tallowmere

@@ -81,7 +81,7 @@ QVariant TImportLinesModel::data(const QModelIndex& index, int role) const {
     case Qt::AccessibleDescriptionRole:
         if (line.HasButtons)
             return FromModel(GUIText(kTextImportGroupKeys));
-        return {};
+        return header ? QVariant() : QVariant(Change(index.row()));
     case Qt::CheckStateRole:
         if (header)
             return {};
@@ -115,6 +115,36 @@ void TImportLinesModel::SetChecked(int row, bool checked) {
     line.Checked = checked;
     const QModelIndex changed = index(row);
     emit dataChanged(changed, changed, {Qt::CheckStateRole});
+}
+
+void TImportLinesModel::SetTarget(const TDeckList* target) {
+    target_ = target;
+    if (rowCount() > 0)
+        emit dataChanged(index(0), index(rowCount() - 1));
+}
+
+void TImportLinesModel::SetAddQuantities(bool add) {
+    add_ = add;
+    if (rowCount() > 0)
+        emit dataChanged(index(0), index(rowCount() - 1));
+}
+
+QString TImportLinesModel::Change(int row) const {
+    return target_ ? ImportLineChange(Line(row), *target_, add_, language_.CardFrench())
+                   : QString();
+}
+
+void TImportLinesModel::ReplaceLines(TImportGridLines lines) {
+    for (TImportGridLine& line : lines) {
+        for (const TImportGridLine& old : lines_) {
+            if (!old.Checked && old.LineKind == line.LineKind && old.Card == line.Card &&
+                line.LineKind != TImportLineKind::Header)
+                line.Checked = false;
+        }
+    }
+    beginResetModel();
+    lines_ = std::move(lines);
+    endResetModel();
 }
 
 TImportLineKind TImportLinesModel::GroupKind(int headerRow) const {

@@ -21,6 +21,17 @@ public:
     const TEditorLanguage& Language() const { return language_; }
 
     void SetChecked(int row, bool checked);
+
+    // The deck the lines go into, which the rows compare themselves with (none: no changes).
+    void SetTarget(const TDeckList* target);
+    // Whether the list's copies come on top of the deck's rather than replace them.
+    void SetAddQuantities(bool add);
+    bool AddQuantities() const { return add_; }
+    // How the row would change the target deck (ImportLineChange).
+    QString Change(int row) const;
+    // New lines for the same import (a corrected list read again): a card the user unticked
+    // stays unticked.
+    void ReplaceLines(TImportGridLines lines);
     // The "all" and "none" buttons of the header at `headerRow`: every line of the kind of the
     // line below it.
     void SetGroupChecked(int headerRow, bool checked);
@@ -37,6 +48,8 @@ private:
 
     TImportGridLines lines_;
     const TEditorLanguage& language_;
+    const TDeckList* target_ = nullptr;
+    bool add_ = false;
 };
 
 // The culture icon a line shows (-1: none): a ring-bearer's for the Free Peoples cultures only,

@@ -1,0 +1,58 @@
+// Arbitrary bytes as a text decklist read against the sample catalogue. Besides memory errors it
+// checks what the import window and tmtool rely on: every line is matched or reported at most
+// once (each report a line of the list, in order), the matched lines and the reports that kept
+// nothing never outnumber the lines, and every draw-deck line holds at least one copy.
+#include "CardInfoList.h"
+#include "DeckList.h"
+#include "FileIO.h"
+#include "TextDecklist.h"
+#include "TextUtil.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+#include <string_view>
+
+using namespace tallowmere;
+
+namespace {
+
+void Check(bool ok) {
+    if (!ok) {
+        std::abort();
+    }
+}
+
+const TTextDecklistReader& Reader() {
+    static const auto catalogue = [] {
+        auto list = std::make_unique<TCardInfoList>();
+        list->LoadCatalogueLines(SplitLines(ReadWholeFile(TALLOWMERE_SAMPLE_CATALOGUE)));
+        return list;
+    }();
+    static const TTextDecklistReader reader(*catalogue);
+    return reader;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    const TTextDecklist list = Reader().Read(bytes);
+
+    int previous = 0;
+    int leftOut = 0;
+    for (const TDecklistUnmatchedLine& line : list.Unmatched) {
+        Check(line.LineNumber > previous && line.LineNumber <= list.LineCount);
+        Check(line.Quantity >= 1);
+        previous = line.LineNumber;
+        leftOut += line.Taken ? 0 : 1;
+    }
+    Check(list.CardLineCount >= 0 && list.CardLineCount + leftOut <= list.LineCount);
+    for (const TDeckCardList* side : {&list.Deck.FreePeople, &list.Deck.Shadow}) {
+        for (int i = 0; i < side->Count(); ++i) {
+            Check(side->Items(i).Card != nullptr && side->Items(i).Quantity >= 1);
+        }
+    }
+    return 0;
+}
