@@ -60,6 +60,9 @@ class TCardListView : public QTableView {
 public:
     explicit TCardListView(QWidget* parent = nullptr);
     void SetUpColumns();
+
+protected:
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
 };
 
 } // namespace tallowmere::parlwick

@@ -111,6 +111,29 @@ TEST(FilterComposition, SiteListTakesItsOwnFiltersInItsOrderAndNoMenu) {
                        TCardFilterGameText, TCardFilterAbilitiesAND>()));
 }
 
+// The count the editor shows ("2 advanced filters") is the number of filters the criteria add,
+// whatever the criteria: options that add nothing by themselves count for nothing.
+TEST(FilterComposition, DrawDeckCriteriaCountIsTheNumberOfFiltersTheCriteriaAdd) {
+    TAdvancedCriteria siteCostOnly;
+    siteCostOnly.SiteCost = "2";
+    TAdvancedCriteria optionsOnly;
+    optionsOnly.InvertKeyword = true;
+    optionsOnly.AbilitiesAnd = true;
+    TAdvancedCriteria twoValues;
+    twoValues.Cost = {TFilterComparison::AtMost, 0};
+    twoValues.GameText = "exert";
+    const std::pair<TAdvancedCriteria, int> cases[] = {
+        {TAdvancedCriteria{}, 0}, {siteCostOnly, 0},      {optionsOnly, 0},
+        {twoValues, 2},           {EveryCriterion(), 14},
+    };
+    for (const auto& [criteria, count] : cases) {
+        TDrawDeckFilterState page;
+        page.Advanced = criteria;
+        EXPECT_EQ(DrawDeckCriteriaCount(criteria), count);
+        EXPECT_EQ(ComposeDrawDeckFilter(page, {}, false).Count(), count);
+    }
+}
+
 TEST(FilterComposition, EachFormatItemAddsItsFilter) {
     const std::pair<TFormatMenuItem, std::vector<std::type_index>> items[] = {
         {TFormatMenuItem::All, {}},

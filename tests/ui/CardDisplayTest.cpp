@@ -149,6 +149,7 @@ private slots:
     void sameCardIsNotDrawnAgainAndClearHidesTheFace();
     void copyMenuPutsTheCardOnTheClipboard_data();
     void copyMenuPutsTheCardOnTheClipboard();
+    void copyMenuOpensFromTheKeyboard();
     void pictureWindowShowsGoodPicturesOnly_data();
     void pictureWindowShowsGoodPicturesOnly();
     void pictureScalesAndKeepsItsProportions();
@@ -514,6 +515,22 @@ void CardDisplayTest::copyMenuPutsTheCardOnTheClipboard() {
         break;
     }
     QCOMPARE(ToModel(QGuiApplication::clipboard()->text()), Lines(lines));
+}
+
+void CardDisplayTest::copyMenuOpensFromTheKeyboard() {
+    DisplayFixture d;
+    d.display->ShowCard(d.f.Card("1R364"));
+    QApplication::setActiveWindow(d.display.get());
+    auto* errata = d.Child<QWidget>("RVErrata");
+    errata->setFocus();
+    for (QKeyCombination key :
+         {QKeyCombination(Qt::Key_Menu), QKeyCombination(Qt::SHIFT | Qt::Key_F10)}) {
+        QTest::keyClick(errata, key.key(), key.keyboardModifiers());
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY(menu);
+        QCOMPARE(menu->objectName(), QStringLiteral("PMExport"));
+        menu->close();
+    }
 }
 
 void CardDisplayTest::pictureWindowShowsGoodPicturesOnly_data() {

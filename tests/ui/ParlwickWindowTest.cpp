@@ -28,6 +28,7 @@
 #include <filesystem>
 #include <memory>
 #include <set>
+#include <utility>
 
 using namespace tallowmere;
 using parlwick::TfmMain;
@@ -252,6 +253,13 @@ private slots:
         QVERIFY(w.DisplayVO().CurrentCard() == f.Row(4));
         QVERIFY(f.TitleShown(w.DisplayVO()).contains(FromModel(f.Row(4)->TitleVO)));
         QVERIFY(f.TitleShown(w.DisplayVF()).contains(FromModel(f.Row(4)->TitleVF)));
+        // Home and End go to the first and last card, not to the ends of the row.
+        const int last = f.Model().rowCount() - 1;
+        for (auto [key, row] : {std::pair{Qt::Key_End, last}, std::pair{Qt::Key_Home, 0}}) {
+            QTest::keyClick(f.Grid(), key);
+            QCOMPARE(f.Grid()->currentIndex().row(), row);
+            QVERIFY(w.DisplayVO().CurrentCard() == f.Row(row));
+        }
 
         // A site is shown like any card.
         int site = -1;

@@ -11,6 +11,7 @@
 #include "ModelText.h"
 #include "Pictures.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QEvent>
@@ -113,6 +114,13 @@ TfmCardDisplay::TfmCardDisplay(QWidget* parent)
     copyButton_ = FaceButton(face_, "SBExportSpoiler", kCopyPlace);
     copyButton_->setIcon(ToolbarIcon(TToolbarGlyph::Export));
     connect(copyButton_, &QToolButton::clicked, this, &TfmCardDisplay::OpenCopyMenu);
+    // The copy menu from the keyboard too, wherever the focus is in the window.
+    auto* openMenu = new QAction(this);
+    openMenu->setObjectName("ACTOpenCopyMenu");
+    openMenu->setShortcuts({QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)});
+    openMenu->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    connect(openMenu, &QAction::triggered, this, &TfmCardDisplay::OpenCopyMenu);
+    addAction(openMenu);
 
     showErratum_ = new QCheckBox(face_->ErratumStrip());
     showErratum_->setObjectName("CBShowErratum");

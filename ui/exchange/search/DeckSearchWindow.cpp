@@ -16,6 +16,7 @@
 #include "ModelText.h"
 #include "TextDecklistTexts.h"
 #include "TextUtil.h"
+#include "UndoShortcutRouter.h"
 #include "search/CardPickModel.h"
 #include "search/DeckSearchProgress.h"
 #include "search/SearchGridDelegate.h"
@@ -157,6 +158,8 @@ QLayout* TfmDeckSearch::BuildFilterRow() {
     LANumberSearch->setObjectName("LANumberSearch");
     EDFilterNumber = new QLineEdit(this);
     EDFilterNumber->setObjectName("EDFilterNumber");
+    for (QLineEdit* search : {EDFilterText, EDFilterNumber})
+        search->setProperty(kSearchFieldProperty, true);
     EDFilterNumber->setValidator(new QRegularExpressionValidator(
         QRegularExpression(QStringLiteral("[0-9]*")), EDFilterNumber));
     EDFilterNumber->setMaximumWidth(70);
