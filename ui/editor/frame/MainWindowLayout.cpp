@@ -1,11 +1,11 @@
 // The bars of the main window: the toolbar of deck commands, the page bar with the window
 // toggles and the two language pairs, and the view bar with the filter and sort menus.
-#include "MainWindow.h"
-
 #include "AppLanguages.h"
+#include "ChoiceButton.h"
 #include "DeckFileCommands.h"
 #include "EditorActions.h"
 #include "FilterMenus.h"
+#include "MainWindow.h"
 #include "ModelText.h"
 #include "Pictures.h"
 #include "ToolWindowSet.h"
@@ -32,8 +32,9 @@ QToolButton* ActionButton(QWidget* parent, QAction* action, const char* name) {
     return button;
 }
 
-QToolButton* RadioButton(QWidget* parent, const char* name, QButtonGroup* group) {
-    auto* button = new QToolButton(parent);
+QToolButton* RadioButton(QWidget* parent, const char* name, QButtonGroup* group,
+                         QAccessible::Role role) {
+    auto* button = new TChoiceButton(role, parent);
     button->setObjectName(name);
     button->setCheckable(true);
     button->setAutoRaise(true);
@@ -99,7 +100,7 @@ QWidget* TfmMain::BuildPageBar() {
     pageButtons_ = new QButtonGroup(this);
     const char* pageNames[] = {"SBGeneralPage", "SBFreePeoplePage", "SBShadowPage"};
     for (int i = 0; i < 3; ++i) {
-        QToolButton* button = RadioButton(bar, pageNames[i], pageButtons_);
+        QToolButton* button = RadioButton(bar, pageNames[i], pageButtons_, QAccessible::PageTab);
         button->setToolButtonStyle(Qt::ToolButtonTextOnly);
         pageButtons_->setId(button, i);
         row->addWidget(button);
@@ -111,14 +112,14 @@ QWidget* TfmMain::BuildPageBar() {
         row->addWidget(toolWindows_->Toggle(kind));
     row->addSpacing(8);
 
-    auto flagPair = [&](QLabel*& label, const char* labelName, QToolButton*& french, const char* frenchName,
-                        QToolButton*& english, const char* englishName) {
+    auto flagPair = [&](QLabel*& label, const char* labelName, QToolButton*& french,
+                        const char* frenchName, QToolButton*& english, const char* englishName) {
         label = new QLabel(bar);
         label->setObjectName(labelName);
         auto* group = new QButtonGroup(this);
-        french = RadioButton(bar, frenchName, group);
+        french = RadioButton(bar, frenchName, group, QAccessible::RadioButton);
         french->setIcon(LanguageFlagIcon(true));
-        english = RadioButton(bar, englishName, group);
+        english = RadioButton(bar, englishName, group, QAccessible::RadioButton);
         english->setIcon(LanguageFlagIcon(false));
         french->setChecked(true);
         label->setBuddy(french);
@@ -141,7 +142,8 @@ QWidget* TfmMain::BuildViewBar() {
     row->setContentsMargins(4, 0, 4, 0);
     row->setSpacing(2);
     blockFilter_ = MenuButton(bar, "SBBlockFilter", menus_->Blocks(), TToolbarGlyph::BlockFilter);
-    excludeFilter_ = MenuButton(bar, "SBExcludeFilter", menus_->Exclude(), TToolbarGlyph::ExcludeFilter);
+    excludeFilter_ =
+        MenuButton(bar, "SBExcludeFilter", menus_->Exclude(), TToolbarGlyph::ExcludeFilter);
     sortOrder_ = MenuButton(bar, "SBSortOrder", menus_->SortOrder(), TToolbarGlyph::SortOrder);
     row->addWidget(blockFilter_);
     row->addWidget(excludeFilter_);
