@@ -19,7 +19,8 @@ TCardFlagIcons CardFlagIcons(const TCardInfoItem& card, bool frenchTexts) {
     return icons;
 }
 
-void DrawCardFlags(QPainter& painter, const TCardInfoItem& card, bool frenchTexts, int top, int right) {
+void DrawCardFlags(QPainter& painter, const TCardInfoItem& card, bool frenchTexts, int top,
+                   int right) {
     const TCardFlagIcons icons = CardFlagIcons(card, frenchTexts);
     const int y = top + 1;
     if (icons.Erratum >= 0)
@@ -30,12 +31,23 @@ void DrawCardFlags(QPainter& painter, const TCardInfoItem& card, bool frenchText
     PaintCardFlag(painter, QPoint(right - 18, y), icons.Open);
 }
 
-void DrawSiteFlags(QPainter& painter, const TCardInfoItem& card, bool frenchTexts, int top, int right) {
-    const int y = top + 1;
+TCardFlagIcons SiteFlagIcons(const TCardInfoItem& card, bool frenchTexts) {
+    TCardFlagIcons icons;
     if (frenchTexts ? card.HasErratumVF : card.HasErratumVO)
-        PaintCardFlag(painter, QPoint(right - 50, y), 9);
-    PaintCardFlag(painter, QPoint(right - 34, y), card.MaxCopies > 0 ? 10 : 12);
-    PaintCardFlag(painter, QPoint(right - 18, y), (card.NotLegal || card.StandardXList) ? 8 : 6);
+        icons.Erratum = 9;
+    icons.Custom = card.MaxCopies > 0 ? 10 : 12;
+    icons.Standard = (card.NotLegal || card.StandardXList) ? 8 : 6;
+    return icons;
+}
+
+void DrawSiteFlags(QPainter& painter, const TCardInfoItem& card, bool frenchTexts, int top,
+                   int right) {
+    const TCardFlagIcons icons = SiteFlagIcons(card, frenchTexts);
+    const int y = top + 1;
+    if (icons.Erratum >= 0)
+        PaintCardFlag(painter, QPoint(right - 50, y), icons.Erratum);
+    PaintCardFlag(painter, QPoint(right - 34, y), icons.Custom);
+    PaintCardFlag(painter, QPoint(right - 18, y), icons.Standard);
 }
 
 } // namespace tallowmere

@@ -14,9 +14,11 @@ inline constexpr int kSiteFlagsWidth = 50;
 
 // Erratum (when the card has one in the shown language), custom format, Standard, Expanded and
 // Open icons, 16 pixels each, at y = top + 1.
-void DrawCardFlags(QPainter& painter, const TCardInfoItem& card, bool frenchTexts, int top, int right);
+void DrawCardFlags(QPainter& painter, const TCardInfoItem& card, bool frenchTexts, int top,
+                   int right);
 // Erratum, custom format and Standard icons of a site.
-void DrawSiteFlags(QPainter& painter, const TCardInfoItem& card, bool frenchTexts, int top, int right);
+void DrawSiteFlags(QPainter& painter, const TCardInfoItem& card, bool frenchTexts, int top,
+                   int right);
 
 // The flag icon indices of a card, as drawn above (-1 for no erratum icon); for the tests and
 // for the texts a screen reader is given.
@@ -28,5 +30,7 @@ struct TCardFlagIcons {
     int Open = 3;
 };
 TCardFlagIcons CardFlagIcons(const TCardInfoItem& card, bool frenchTexts);
+// A site's three icons (no Expanded nor Open: those are left at their allowed pictures).
+TCardFlagIcons SiteFlagIcons(const TCardInfoItem& card, bool frenchTexts);
 
 } // namespace tallowmere

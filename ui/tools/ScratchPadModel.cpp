@@ -3,6 +3,7 @@
 #include "AddedTexts.h"
 #include "AppLanguages.h"
 #include "CardGridCells.h"
+#include "CardIconTexts.h"
 #include "CardInfo.h"
 #include "CellPainting.h"
 #include "DeckDocument.h"
@@ -24,6 +25,7 @@ void TScratchPadModel::Reload() {
 }
 
 void TScratchPadModel::TextsChanged() {
+    emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
     if (rowCount() > 0)
         emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
 }
@@ -68,6 +70,15 @@ Qt::ItemFlags TScratchPadModel::flags(const QModelIndex& index) const {
     return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
 }
 
+QVariant TScratchPadModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal ||
+        (role != Qt::DisplayRole && role != Qt::AccessibleTextRole))
+        return QAbstractTableModel::headerData(section, orientation, role);
+    if (section == kScratchPadDelete)
+        return FromModel(GUIText(kTextDelete));
+    return SourceColumnName(section, TDeckSide::FreePeoples);
+}
+
 QVariant TScratchPadModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid())
         return {};
@@ -107,7 +118,17 @@ QVariant TScratchPadModel::data(const QModelIndex& index, int role) const {
                 return QString();
             return FromModel(CultureName(card->Culture, language_.Interface() == kLanguageFrench));
         }
+        if (column == kSourceTitle && role == Qt::AccessibleTextRole)
+            return CardRowAccessibleText(
+                CardCellText(*card, column, TDeckSide::FreePeoples, language_), *card,
+                language_.CardFrench());
         return CardCellText(*card, column, TDeckSide::FreePeoples, language_);
+    case Qt::ToolTipRole:
+        if (card && column == kSourceTitle)
+            return CardFlagsToolTip(*card, language_.CardFrench());
+        if (card && quantityButton)
+            return OwnedText(*card);
+        return {};
     default:
         return {};
     }

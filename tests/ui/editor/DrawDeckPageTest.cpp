@@ -119,6 +119,8 @@ private slots:
     void sortMenuSortsTheDeckListAsOneStep();
     void outsideEditsAndResetsRefillTheSelectedGrid();
     void cellsGiveTheirTextsToAssistiveTechnology();
+    void rowsSayWhatTheirIconsShow_data();
+    void rowsSayWhatTheirIconsShow();
     void bothLanguagesSwitchLive();
     void upperBandKeepsItsHeightAndLeavesRoomBelow();
 };
@@ -375,7 +377,15 @@ void DrawDeckPageTest::cellsGiveTheirTextsToAssistiveTechnology() {
     QCOMPARE(grid->text(QAccessible::Name),
              QString("Cliquez sur la quantité à ajouter ou à modifier :"));
     const QStringList sourceTexts = {
-        "Nain",       "Compagnon Nain - Nain", "1C7", "Garde Nain", "x 1", "x 2", "x 3", "x 4",
+        "Nain",
+        "Compagnon Nain - Nain",
+        "1C7",
+        "Garde Nain, Format personnalisé : autorisée, Standard : autorisée, Étendu : autorisée, "
+        "Ouvert : autorisée, 4 en collection",
+        "x 1",
+        "x 2",
+        "x 3",
+        "x 4",
         "Scratch pad"};
     for (int column = 0; column < kSourceColumnCount; ++column) {
         QAccessibleInterface* cell = grid->tableInterface()->cellAt(row, column);
@@ -397,6 +407,62 @@ void DrawDeckPageTest::cellsGiveTheirTextsToAssistiveTechnology() {
             QVERIFY2(!named->text(QAccessible::Name).isEmpty(), qPrintable(control->objectName()));
         }
     }
+}
+
+void DrawDeckPageTest::rowsSayWhatTheirIconsShow_data() {
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QString>("flags");
+    QTest::addColumn<QString>("owned");
+    QTest::newRow("erratum, restricted in Expanded")
+        << "1R364"
+        << "Erratum ou éclaircissement, Format personnalisé : autorisée, Standard : autorisée, "
+           "Étendu : restreinte, Ouvert : autorisée"
+        << "2 en collection";
+    QTest::newRow("rotating out of Standard")
+        << "1R313"
+        << "Format personnalisé : autorisée, Standard : bientôt retirée, Étendu : autorisée, "
+           "Ouvert : autorisée"
+        << "1 en collection";
+    QTest::newRow("restricted in Open, not owned")
+        << "1R101"
+        << "Format personnalisé : autorisée, Standard : autorisée, Étendu : autorisée, "
+           "Ouvert : restreinte"
+        << "pas en collection";
+}
+
+// What the title cell's pictures and the quantity cells' colours show is read and shown in
+// words: in the row a screen reader reads, in the same row once in the deck, and in tooltips.
+void DrawDeckPageTest::rowsSayWhatTheirIconsShow() {
+    QFETCH(QString, id);
+    QFETCH(QString, flags);
+    QFETCH(QString, owned);
+    PageFixture p;
+    TCardInfoItem* card = p.f.Card(id.toStdString());
+    p.f.document.SetQuantity(TDeckSide::FreePeoples, card, 1);
+    const int row = p.SourceRowOf(id.toStdString());
+    const QString title = p.Cell(p.Source(), row, kSourceTitle);
+    const QString spoken = title + ", " + flags + ", " + owned;
+
+    QAccessibleTableInterface* source =
+        QAccessible::queryAccessibleInterface(p.Source())->tableInterface();
+    QCOMPARE(source->cellAt(row, kSourceTitle)->text(QAccessible::Name), spoken);
+    QAccessibleTableInterface* selected =
+        QAccessible::queryAccessibleInterface(p.Selected())->tableInterface();
+    QCOMPARE(selected->cellAt(0, kSourceTitle)->text(QAccessible::Name), spoken);
+
+    const QModelIndex titleCell = p.Source()->model()->index(row, kSourceTitle);
+    QCOMPARE(titleCell.data(Qt::ToolTipRole).toString(),
+             QString(flags).replace(", ", "\n") + "\n" + owned);
+    QCOMPARE(p.Source()->model()->index(row, kSourceQuantity1 + 1).data(Qt::ToolTipRole).toString(),
+             owned);
+    QCOMPARE(p.Selected()->model()->index(0, kSelectedQuantity).data(Qt::ToolTipRole).toString(),
+             owned);
+
+    // The hidden header still names each column for the reader, as the deck grid's does.
+    const QStringList columns = {"Culture", "Type de carte", "Numéro", "Titre, sous-titre", "x 1",
+                                 "x 2",     "x 3",           "x 4",    "Scratch pad"};
+    for (int column = 0; column < kSourceColumnCount; ++column)
+        QCOMPARE(source->columnDescription(column), columns[column]);
 }
 
 void DrawDeckPageTest::bothLanguagesSwitchLive() {

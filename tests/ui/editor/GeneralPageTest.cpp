@@ -431,7 +431,12 @@ void GeneralPageTest::everyControlHasANameForAScreenReader() {
     QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(p.Slots());
     QVERIFY(grid && grid->tableInterface());
     QAccessibleTableInterface* table = grid->tableInterface();
-    const QStringList expected = {"11U230", QString("Rives de l'Anduin"), "2"};
+    // The site's title is read with what its pictures show and whether it is owned.
+    const QStringList expected = {
+        "11U230",
+        QString("Rives de l'Anduin, Format personnalisé : autorisée, Standard : autorisée, 3 en "
+                "collection"),
+        "2"};
     for (int column = 0; column < 3; ++column)
         QCOMPARE(table->cellAt(0, column)->text(QAccessible::Name), expected[column]);
     QVERIFY(!table->cellAt(0, 3)->text(QAccessible::Name).isEmpty());

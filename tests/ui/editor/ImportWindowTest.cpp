@@ -341,10 +341,13 @@ void ImportWindowTest::everyPartOfTheDeckGetsItsGroup() {
     QCOMPARE(lines.Line(6).ImportSiteNumber, 2);
     QCOMPARE(lines.Line(11).Quantity, 3);
     QCOMPARE(lines.Line(13).Quantity, 1);
-    // A screen reader reads the quantity, culture, type line and title of a line.
+    // A screen reader reads the quantity, culture, type line and title of a line, then what
+    // the card's icons show and whether it is owned.
     const QString shadow = lines.index(11).data(Qt::AccessibleTextRole).toString();
     QVERIFY2(shadow.startsWith("3x, ") &&
-                 shadow.endsWith(FromModel(DisplayTitle(*f.Card("1C178"), true, true))),
+                 shadow.contains(FromModel(DisplayTitle(*f.Card("1C178"), true, true)) +
+                                 ", Format personnalisé : autorisée, Standard : autorisée, "
+                                 "Étendu : autorisée, Ouvert : autorisée, 4 en collection"),
              qPrintable(shadow));
     QVERIFY(shadow.contains(FromModel(CultureName(f.Card("1C178")->Culture, true))));
     SaveShot(window, "import-fr.png");

@@ -189,6 +189,7 @@ private slots:
     void undoAndRedoReachTheDeckWhereverTheFocusIs();
     void filterLineNamesWhatNarrowsTheListAndClearsIt();
     void cardGridKeysSendToTheScratchPadAndCopy();
+    void choicePairsActAsRadioButtonsAndPagesAsTabs();
 };
 
 void MainWindowTest::startsAsANewCleanDeckWithTheDefaults() {
@@ -472,6 +473,44 @@ void MainWindowTest::screenReaderReadsControlsAndCells() {
     QCOMPARE(texts.at(0), QString("Gandalf"));
     QVERIFY2(texts.at(3).contains("Gandalf"), qPrintable(texts.join("|")));
     QCOMPARE(texts.at(4), QString("x 2"));
+}
+
+// The language pairs and the page bar are exclusive choices: read as radio buttons and page
+// tabs with their checked state, one Tab stop each (the checked one), the arrows move the choice.
+void MainWindowTest::choicePairsActAsRadioButtonsAndPagesAsTabs() {
+    test::EditorFixture f(kEnglish);
+    EditorDriver d(f);
+    const struct {
+        const char* first;
+        const char* second;
+        QAccessible::Role role;
+    } groups[] = {{"SBTitleVF", "SBTitleVO", QAccessible::RadioButton},
+                  {"SBGUIVF", "SBGUIVO", QAccessible::RadioButton},
+                  {"SBGeneralPage", "SBFreePeoplePage", QAccessible::PageTab}};
+    for (const auto& group : groups) {
+        for (const char* name : {group.first, group.second}) {
+            auto* button = Find<QToolButton>(d.window, name);
+            QAccessibleInterface* a = QAccessible::queryAccessibleInterface(button);
+            QCOMPARE(a->role(), group.role);
+            QVERIFY2(a->state().checkable, name);
+            QCOMPARE(bool(a->state().checked), button->isChecked());
+            QCOMPARE(bool(button->focusPolicy() & Qt::TabFocus), button->isChecked());
+        }
+    }
+
+    auto* english = Find<QToolButton>(d.window, "SBGUIVO");
+    auto* french = Find<QToolButton>(d.window, "SBGUIVF");
+    QVERIFY(english->isChecked());
+    english->setFocus();
+    QTest::keyClick(english, Qt::Key_Right);
+    QVERIFY(french->isChecked());
+    QVERIFY(french->hasFocus());
+    QCOMPARE(InterfaceLanguage(), kLanguageFrench);
+    QVERIFY(QAccessible::queryAccessibleInterface(french)->state().checked);
+    QVERIFY(!QAccessible::queryAccessibleInterface(english)->state().checked);
+    QVERIFY(!(english->focusPolicy() & Qt::TabFocus));
+    QTest::keyClick(french, Qt::Key_Left);
+    QCOMPARE(InterfaceLanguage(), kLanguageEnglish);
 }
 
 void MainWindowTest::aDroppedDeckOpensAfterTheQuestion() {

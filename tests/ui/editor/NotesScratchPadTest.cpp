@@ -19,6 +19,7 @@
 #include "UiTestSupport.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QPlainTextEdit>
@@ -160,6 +161,7 @@ private slots:
     void onlyTheUsersRowChoiceShowsTheCard();
     void bothLanguagesAndScreenReaderTexts();
     void windowsKeepPlacementAndVisibilityAcrossARestart();
+    void f6GoesRoundTheMainAndToolWindows();
 };
 
 void NotesScratchPadTest::typingInTheNotesIsOneStepUntilTheFocusLeaves() {
@@ -396,6 +398,18 @@ void NotesScratchPadTest::bothLanguagesAndScreenReaderTexts() {
     QCOMPARE(p.Grid()->accessibleName(), QString("Scratch pad"));
     QCOMPARE(p.Editor()->objectName(), QString("MONotes"));
     QCOMPARE(p.Editor()->accessibleName(), QString("Notes"));
+
+    // The hidden header names every column; a row says its formats and whether it is owned.
+    QAccessibleTableInterface* table =
+        QAccessible::queryAccessibleInterface(p.Grid())->tableInterface();
+    const QStringList columns = {"Culture", "Card type", "Number", "Title, subtitle", "x 1",
+                                 "x 2",     "x 3",       "x 4",    "Delete"};
+    for (int column = 0; column < columns.size(); ++column)
+        QCOMPARE(table->columnDescription(column), columns[column]);
+    QCOMPARE(table->cellAt(guardRow, kSourceTitle)->text(QAccessible::Name),
+             QString::fromStdString(guard->TitleVO) +
+                 ", Custom format: allowed, Standard: allowed, Expanded: allowed, Open: allowed, "
+                 "owned 4");
 }
 
 void NotesScratchPadTest::windowsKeepPlacementAndVisibilityAcrossARestart() {
@@ -431,6 +445,24 @@ void NotesScratchPadTest::windowsKeepPlacementAndVisibilityAcrossARestart() {
     QCOMPARE(p.Tool(TToolWindow::ScratchPad)->pos(), pad.topLeft());
     QCOMPARE(p.Tool(TToolWindow::ScratchPad)->size(), pad.size());
     p.window.reset(); // before the configuration it reads
+}
+
+// F6 gives the keyboard to the next window shown, Shift+F6 to the previous, round and round.
+void NotesScratchPadTest::f6GoesRoundTheMainAndToolWindows() {
+    ProgramFixture p;
+    p.Open(TToolWindow::Notes);
+    p.Open(TToolWindow::ScratchPad);
+    p.ActivateMain();
+    QTRY_COMPARE(QApplication::activeWindow(), p.window.get());
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : p.window.get(),
+                    Qt::Key_F6);
+    QTRY_COMPARE(QApplication::activeWindow(), p.Tool(TToolWindow::Notes));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6);
+    QTRY_COMPARE(QApplication::activeWindow(), p.Tool(TToolWindow::ScratchPad));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6);
+    QTRY_COMPARE(QApplication::activeWindow(), p.window.get());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6, Qt::ShiftModifier);
+    QTRY_COMPARE(QApplication::activeWindow(), p.Tool(TToolWindow::ScratchPad));
 }
 
 QTEST_MAIN(NotesScratchPadTest)

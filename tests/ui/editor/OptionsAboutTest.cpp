@@ -4,6 +4,8 @@
 // picture folder that take effect when chosen; the about window's texts, version, links and
 // scrolling credits.
 #include "AppLanguages.h"
+#include "CardIconTexts.h"
+#include "CardIconsLegend.h"
 #include "CardGridCells.h"
 #include "CardInfoList.h"
 #include "Configuration.h"
@@ -146,6 +148,7 @@ private slots:
     void aboutShowsVersionTextsAndOpensLinks();
     void aboutCreditsScrollAndLoop();
     void aboutClosesOnAClickOnThePicture();
+    void aboutOpensTheLegendOfTheCardIcons();
     void cleanup() { SetFileDialogHook({}); }
 };
 
@@ -528,6 +531,38 @@ void OptionsAboutTest::aboutClosesOnAClickOnThePicture() {
     main.Actions().Get(TEditorAction::About)->trigger();
     QVERIFY(seen);
     QCOMPARE(result, int(QDialog::Accepted));
+}
+
+// Every picture and colour of the card grids is explained in words, in either language.
+void OptionsAboutTest::aboutOpensTheLegendOfTheCardIcons() {
+    for (const bool french : {true, false}) {
+        test::EditorFixture f(french ? "" : "[GeneralOptions]\r\nGUILanguage=EN\r\n");
+        TfmAbout about;
+        about.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&about));
+        auto* button = Find<QToolButton>(about, "SBIconsLegend");
+        QCOMPARE(button->accessibleName(), CardIconsLegendTitle());
+        QStringList shown;
+        bool seen = false;
+        OnNextModal<TCardIconsLegend>(
+            [&](TCardIconsLegend* legend) {
+                for (QLabel* label : legend->findChildren<QLabel*>())
+                    if (!label->text().isEmpty() && label->pixmap().isNull())
+                        shown << label->text();
+                legend->grab().save(QStringLiteral("/tmp/card-icons-legend-%1.png")
+                                        .arg(french ? "fr" : "en"));
+                legend->reject();
+            },
+            &seen);
+        QTest::mouseClick(button, Qt::LeftButton);
+        QVERIFY(seen);
+        for (int icon = 0; icon < kCardFlagIconCount; ++icon)
+            QVERIFY2(shown.contains(CardFlagIconText(icon)), qPrintable(CardFlagIconText(icon)));
+        QVERIFY(shown.contains(OwnedEnoughColourText()));
+        QVERIFY(shown.contains(OwnedTooFewColourText()));
+        QCOMPARE(CardFlagIconText(7), french ? QString("Standard : bientôt retirée")
+                                             : QString("Standard: rotating out"));
+    }
 }
 
 QTEST_MAIN(OptionsAboutTest)

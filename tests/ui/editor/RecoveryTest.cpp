@@ -17,9 +17,11 @@
 #include "RecoveryStore.h"
 #include "RecoveryTexts.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QProcess>
@@ -591,8 +593,14 @@ void RecoveryTest::failedWriteIsANoteInTheStatusBar() {
     w.Type("EDDeckTitle", QStringLiteral("Rohan"));
     w.copy->WriteNow();
     const QString note = FromModel(GUIText(kTextRecoveryNotWritten));
-    QTRY_VERIFY(w.window.StatusBar().currentMessage().startsWith(note));
-    QVERIFY(w.window.StatusBar().currentMessage().size() > note.size()); // with the reason
+    QTRY_VERIFY(w.window.StatusBar().NoteText().startsWith(note));
+    QVERIFY(w.window.StatusBar().NoteText().size() > note.size()); // with the reason
+    // The note stands beside the Modified mark, and a screen reader reads it.
+    QVERIFY(!w.window.StatusBar().ModifiedText().isEmpty());
+    auto* noteLabel = w.window.StatusBar().findChild<QLabel*>("STBMainNote");
+    QVERIFY(noteLabel && noteLabel->isVisibleTo(&w.window));
+    QCOMPARE(QAccessible::queryAccessibleInterface(noteLabel)->text(QAccessible::Name),
+             w.window.StatusBar().NoteText());
     QVERIFY(answers.boxes.empty());
     QCOMPARE(w.window.Document().Deck().DeckTitle, std::string("Rohan"));
 }

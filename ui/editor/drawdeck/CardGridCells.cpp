@@ -42,4 +42,14 @@ QString ScratchPadCellText() {
     return QStringLiteral("Scratch pad");
 }
 
+QString SourceColumnName(int column, TDeckSide side) {
+    if (column >= kSourceCulture && column <= kSourceTitle)
+        return FromModel(GUIText(DrawDeckSideInfo(side).Headers[static_cast<std::size_t>(column)]));
+    if (column >= kSourceQuantity1 && column < kSourceScratchPad)
+        return QuantityText(column - kSourceQuantity1 + 1);
+    if (column == kSourceScratchPad)
+        return ScratchPadCellText();
+    return {};
+}
+
 } // namespace tallowmere

@@ -52,6 +52,9 @@ int CultureIconOf(const TCardInfoItem& card, TDeckSide side);
 QString QuantityText(int quantity);
 // What a screen reader reads for the scratch pad icon.
 QString ScratchPadCellText();
+// The name of a source grid column, for the screen reader's column headers: the selected grid's
+// captions for the card columns, the buttons' captions for the others.
+QString SourceColumnName(int column, TDeckSide side);
 
 } // namespace tallowmere
 

@@ -2,7 +2,9 @@
 
 #include "AppLanguages.h"
 #include "CardGridCells.h"
+#include "CardIconTexts.h"
 #include "DrawDeckSides.h"
+#include "EditorLanguage.h"
 #include "ModelText.h"
 
 #include <algorithm>
@@ -102,7 +104,16 @@ QVariant TSelectedCardModel::data(const QModelIndex& index, int role) const {
     case Qt::AccessibleTextRole:
         if (column == kSelectedScratchPad)
             return ScratchPadCellText();
+        if (column == kSourceTitle)
+            return CardRowAccessibleText(data(index, Qt::DisplayRole).toString(), *card,
+                                         language_.CardFrench());
         return data(index, Qt::DisplayRole);
+    case Qt::ToolTipRole:
+        if (column == kSourceTitle)
+            return CardFlagsToolTip(*card, language_.CardFrench());
+        if (column == kSelectedQuantity)
+            return OwnedText(*card);
+        return {};
     case kCardRole:
         return QVariant::fromValue(card);
     case kQuantityRole:

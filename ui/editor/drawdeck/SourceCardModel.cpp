@@ -1,7 +1,9 @@
 #include "SourceCardModel.h"
 
 #include "CardGridCells.h"
+#include "CardIconTexts.h"
 #include "CardInfo.h"
+#include "EditorLanguage.h"
 
 #include <algorithm>
 
@@ -30,6 +32,7 @@ int TSourceCardModel::RowOf(const TCardInfoItem* card) const {
 }
 
 void TSourceCardModel::TextsChanged() {
+    emit headerDataChanged(Qt::Horizontal, 0, kSourceColumnCount - 1);
     if (!cards_.empty())
         emit dataChanged(index(0, 0), index(rowCount() - 1, kSourceColumnCount - 1));
 }
@@ -44,6 +47,13 @@ int TSourceCardModel::columnCount(const QModelIndex& parent) const {
 
 Qt::ItemFlags TSourceCardModel::flags(const QModelIndex& index) const {
     return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
+}
+
+QVariant TSourceCardModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal ||
+        (role != Qt::DisplayRole && role != Qt::AccessibleTextRole))
+        return QAbstractTableModel::headerData(section, orientation, role);
+    return SourceColumnName(section, side_);
 }
 
 QVariant TSourceCardModel::data(const QModelIndex& index, int role) const {
@@ -62,7 +72,16 @@ QVariant TSourceCardModel::data(const QModelIndex& index, int role) const {
     case Qt::AccessibleTextRole:
         if (column == kSourceScratchPad)
             return ScratchPadCellText();
+        if (column == kSourceTitle)
+            return CardRowAccessibleText(data(index, Qt::DisplayRole).toString(), *card,
+                                         language_.CardFrench());
         return data(index, Qt::DisplayRole);
+    case Qt::ToolTipRole:
+        if (column == kSourceTitle)
+            return CardFlagsToolTip(*card, language_.CardFrench());
+        if (quantityButton)
+            return OwnedText(*card);
+        return {};
     case kCardRole:
         return QVariant::fromValue(card);
     case kQuantityRole:

@@ -3,10 +3,18 @@
 #include "AppLanguages.h"
 #include "ModelText.h"
 
+#include <QAccessible>
 #include <QFontMetrics>
 #include <QResizeEvent>
+#include <QTimer>
 
 namespace tallowmere {
+
+namespace {
+
+constexpr int kNoteMs = 8000;
+
+} // namespace
 
 void TPathLabel::SetPath(const QString& path) {
     path_ = path;
@@ -27,7 +35,8 @@ void TPathLabel::Elide() {
 }
 
 TEditorStatusBar::TEditorStatusBar(QWidget* parent)
-    : QStatusBar(parent), modified_(new QLabel(this)), path_(new TPathLabel(this)) {
+    : QStatusBar(parent), modified_(new QLabel(this)), note_(new QLabel(this)),
+      path_(new TPathLabel(this)), noteTimer_(new QTimer(this)) {
     setObjectName("STBMain");
     setSizeGripEnabled(true);
     modified_->setObjectName("STBMainModified");
@@ -38,20 +47,49 @@ TEditorStatusBar::TEditorStatusBar(QWidget* parent)
     path_->setTextFormat(Qt::PlainText);
     path_->setIndent(2);
     path_->setMinimumWidth(40);
+    note_->setObjectName("STBMainNote");
+    note_->setTextFormat(Qt::PlainText);
+    note_->hide();
+    noteTimer_->setSingleShot(true);
+    noteTimer_->setInterval(kNoteMs);
+    connect(noteTimer_, &QTimer::timeout, this, &TEditorStatusBar::HideNote);
     addWidget(modified_);
+    addWidget(note_);
     addWidget(path_, 1);
 }
 
 void TEditorStatusBar::Update(bool modified, const QString& fileName) {
-    modified_->setText(modified ? (InterfaceLanguage() == kLanguageFrench ? QStringLiteral("Modifié")
-                                                                          : QStringLiteral("Modified"))
-                                : QString());
+    modified_->setText(modified
+                           ? (InterfaceLanguage() == kLanguageFrench ? QStringLiteral("Modifié")
+                                                                     : QStringLiteral("Modified"))
+                           : QString());
     modified_->setAccessibleName(modified_->text());
-    path_->SetPath(!fileName.isEmpty() ? fileName
+    path_->SetPath(!fileName.isEmpty()                      ? fileName
                    : InterfaceLanguage() == kLanguageFrench ? QStringLiteral("Nouveau fichier")
                                                             : QStringLiteral("New file"));
 }
 
-void TEditorStatusBar::ShowNote(const QString& text) { showMessage(text, 8000); }
+void TEditorStatusBar::ShowNote(const QString& text) {
+    note_->setText(text);
+    note_->setAccessibleName(text);
+    note_->show();
+    noteTimer_->start();
+    if (QAccessible::isActive()) {
+        QAccessibleEvent changed(note_, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&changed);
+        QAccessibleEvent alert(note_, QAccessible::Alert);
+        QAccessible::updateAccessibility(&alert);
+    }
+}
+
+QString TEditorStatusBar::NoteText() const {
+    return note_->isVisibleTo(this) ? note_->text() : QString();
+}
+
+void TEditorStatusBar::HideNote() {
+    note_->hide();
+    note_->clear();
+    note_->setAccessibleName(QString());
+}
 
 } // namespace tallowmere

@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <QStatusBar>
 
+class QTimer;
+
 namespace tallowmere {
 
 class TPathLabel : public QLabel {
@@ -29,12 +31,18 @@ public:
     void Update(bool modified, const QString& fileName);
     QString ModifiedText() const { return modified_->text(); }
     QString FileText() const { return path_->accessibleName(); }
-    // A passing message (a failed background write) that replaces nothing else.
+    // A passing message (a failed background write) that replaces nothing else: it shows beside
+    // the Modified mark for a few seconds and is read out as it comes.
     void ShowNote(const QString& text);
+    QString NoteText() const;
 
 private:
+    void HideNote();
+
     QLabel* modified_;
+    QLabel* note_;
     TPathLabel* path_;
+    QTimer* noteTimer_;
 };
 
 } // namespace tallowmere

@@ -1,6 +1,7 @@
 // The bars of the main window: the toolbar of deck commands, the page bar with the window
 // toggles and the two language pairs, and the view bar with the filter and sort menus.
 #include "AppLanguages.h"
+#include "ChoiceButton.h"
 #include "DeckFileCommands.h"
 #include "EditorActions.h"
 #include "FilterMenus.h"
@@ -32,8 +33,9 @@ QToolButton* ActionButton(QWidget* parent, QAction* action, const char* name) {
     return button;
 }
 
-QToolButton* RadioButton(QWidget* parent, const char* name, QButtonGroup* group) {
-    auto* button = new QToolButton(parent);
+QToolButton* RadioButton(QWidget* parent, const char* name, QButtonGroup* group,
+                         QAccessible::Role role) {
+    auto* button = new TChoiceButton(role, parent);
     button->setObjectName(name);
     button->setCheckable(true);
     button->setAutoRaise(true);
@@ -108,7 +110,7 @@ QWidget* TfmMain::BuildPageBar() {
     pageButtons_ = new QButtonGroup(this);
     const char* pageNames[] = {"SBGeneralPage", "SBFreePeoplePage", "SBShadowPage"};
     for (int i = 0; i < 3; ++i) {
-        QToolButton* button = RadioButton(bar, pageNames[i], pageButtons_);
+        QToolButton* button = RadioButton(bar, pageNames[i], pageButtons_, QAccessible::PageTab);
         button->setToolButtonStyle(Qt::ToolButtonTextOnly);
         pageButtons_->setId(button, i);
         row->addWidget(button);
@@ -125,9 +127,9 @@ QWidget* TfmMain::BuildPageBar() {
         label = new QLabel(bar);
         label->setObjectName(labelName);
         auto* group = new QButtonGroup(this);
-        french = RadioButton(bar, frenchName, group);
+        french = RadioButton(bar, frenchName, group, QAccessible::RadioButton);
         french->setIcon(LanguageFlagIcon(true));
-        english = RadioButton(bar, englishName, group);
+        english = RadioButton(bar, englishName, group, QAccessible::RadioButton);
         english->setIcon(LanguageFlagIcon(false));
         french->setChecked(true);
         label->setBuddy(french);

@@ -1,6 +1,7 @@
 #include "CardChooser.h"
 
 #include "CardCellPainter.h"
+#include "CardIconTexts.h"
 #include "CardInfo.h"
 #include "CardText.h"
 #include "CellPainting.h"
@@ -48,11 +49,16 @@ int TCardChoiceModel::rowCount(const QModelIndex& parent) const {
 }
 
 QVariant TCardChoiceModel::data(const QModelIndex& index, int role) const {
-    if (role != Qt::DisplayRole && role != Qt::AccessibleTextRole)
+    if (role != Qt::DisplayRole && role != Qt::AccessibleTextRole && role != Qt::ToolTipRole)
         return {};
     const TCardInfoItem* card = Card(index.row());
     if (!card)
-        return QString();
+        return role == Qt::ToolTipRole ? QVariant() : QVariant(QString());
+    if (role == Qt::ToolTipRole)
+        return CardFlagsToolTip(*card, language_.CardFrench());
+    if (role == Qt::AccessibleTextRole)
+        return CardRowAccessibleText(data(index, Qt::DisplayRole).toString(), *card,
+                                     language_.CardFrench());
     return FromModel("(" + card->CollectorInfo + ")  " +
                      DisplayTitle(*card, language_.CardFrench(), true));
 }

@@ -1,6 +1,7 @@
 #include "SiteListModel.h"
 
 #include "CardCellPainter.h"
+#include "CardIconTexts.h"
 #include "CardInfo.h"
 #include "CardText.h"
 #include "CellPainting.h"
@@ -35,7 +36,12 @@ int TSiteListModel::rowCount(const QModelIndex& parent) const {
 
 QVariant TSiteListModel::data(const QModelIndex& index, int role) const {
     const TCardInfoItem* site = Site(index.row());
-    if (!site || (role != Qt::DisplayRole && role != Qt::AccessibleTextRole))
+    if (site && role == Qt::AccessibleTextRole)
+        return SiteRowAccessibleText(data(index, Qt::DisplayRole).toString(), *site,
+                                     language_.CardFrench());
+    if (site && role == Qt::ToolTipRole)
+        return SiteFlagsToolTip(*site, language_.CardFrench());
+    if (!site || role != Qt::DisplayRole)
         return {};
     std::string text;
     if (numberPrefix_)

@@ -3,6 +3,7 @@
 #include "AddedTexts.h"
 #include "AppLanguages.h"
 #include "CardCellPainter.h"
+#include "CardIconTexts.h"
 #include "CardInfo.h"
 #include "CardText.h"
 #include "CellPainting.h"
@@ -59,12 +60,18 @@ QVariant TSiteSlotsModel::data(const QModelIndex& index, int role) const {
     const TCardInfoItem* site = Site(index.row());
     if (role == Qt::TextAlignmentRole && index.column() == kSlotCost)
         return QVariant::fromValue(Qt::AlignCenter);
+    if (site && role == Qt::ToolTipRole && index.column() == kSlotTitle)
+        return SiteFlagsToolTip(*site, language_.CardFrench());
     if (!site || (role != Qt::DisplayRole && role != Qt::AccessibleTextRole))
         return {};
     switch (index.column()) {
     case kSlotID:
         return FromModel(site->CollectorInfo);
     case kSlotTitle:
+        if (role == Qt::AccessibleTextRole)
+            return SiteRowAccessibleText(
+                FromModel(DisplayTitle(*site, language_.CardFrench(), true)), *site,
+                language_.CardFrench());
         return FromModel(DisplayTitle(*site, language_.CardFrench(), true));
     case kSlotCost:
         return FromModel(site->Cost);

@@ -1,6 +1,7 @@
 #include "import/ImportLinesModel.h"
 
 #include "AppLanguages.h"
+#include "CardIconTexts.h"
 #include "CardInfo.h"
 #include "CardText.h"
 #include "DrawDeckSides.h"
@@ -61,6 +62,15 @@ QString ImportLineText(const TImportGridLine& line, const TEditorLanguage& langu
     return parts.join(QStringLiteral(", "));
 }
 
+QString ImportLineAccessibleText(const TImportGridLine& line, const TEditorLanguage& language) {
+    if (!line.Card)
+        return {};
+    if (line.LineKind == TImportLineKind::Site)
+        return SiteRowAccessibleText(ImportLineText(line, language), *line.Card,
+                                     language.CardFrench());
+    return CardRowAccessibleText(ImportLineText(line, language), *line.Card, language.CardFrench());
+}
+
 TImportLinesModel::TImportLinesModel(TImportGridLines lines, const TEditorLanguage& language,
                                      QObject* parent)
     : QAbstractListModel(parent), lines_(std::move(lines)), language_(language) {}
@@ -76,8 +86,9 @@ QVariant TImportLinesModel::data(const QModelIndex& index, int role) const {
     const bool header = line.LineKind == TImportLineKind::Header;
     switch (role) {
     case Qt::DisplayRole:
-    case Qt::AccessibleTextRole:
         return header ? HeaderCaption(line) : ImportLineText(line, language_);
+    case Qt::AccessibleTextRole:
+        return header ? HeaderCaption(line) : ImportLineAccessibleText(line, language_);
     case Qt::AccessibleDescriptionRole:
         if (line.HasButtons)
             return FromModel(GUIText(kTextImportGroupKeys));

@@ -58,5 +58,8 @@ int ImportLineCultureIcon(const TImportGridLine& line);
 
 // What a screen reader reads for an element line: quantity, culture, type line and title.
 QString ImportLineText(const TImportGridLine& line, const TEditorLanguage& language);
+// The line's text followed by what its card's icons show and whether the card is owned: what
+// a screen reader reads for the row, whatever columns show it.
+QString ImportLineAccessibleText(const TImportGridLine& line, const TEditorLanguage& language);
 
 } // namespace tallowmere

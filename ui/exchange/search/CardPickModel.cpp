@@ -2,6 +2,7 @@
 
 #include "AppLanguages.h"
 #include "CardGridCells.h"
+#include "CardIconTexts.h"
 #include "CardInfo.h"
 #include "CardText.h"
 #include "EditorLanguage.h"
@@ -11,6 +12,14 @@
 #include <algorithm>
 
 namespace tallowmere {
+
+namespace {
+
+constexpr int kTextCultureColumn = 31;
+constexpr int kTextNumberColumn = 191;
+constexpr int kTextTitleColumn = 192;
+
+} // namespace
 
 TCardPickModel::TCardPickModel(const TEditorLanguage& language, QObject* parent)
     : QAbstractTableModel(parent), language_(language) {}
@@ -44,6 +53,17 @@ Qt::ItemFlags TCardPickModel::flags(const QModelIndex& index) const {
     return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
 }
 
+QVariant TCardPickModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal ||
+        (role != Qt::DisplayRole && role != Qt::AccessibleTextRole))
+        return QAbstractTableModel::headerData(section, orientation, role);
+    static constexpr int kColumnNames[kPickColumnCount] = {kTextCultureColumn, kTextNumberColumn,
+                                                           kTextTitleColumn};
+    if (section < 0 || section >= kPickColumnCount)
+        return {};
+    return FromModel(GUIText(kColumnNames[section]));
+}
+
 QVariant TCardPickModel::data(const QModelIndex& index, int role) const {
     TCardInfoItem* card = Card(index.row());
     if (!card)
@@ -60,10 +80,18 @@ QVariant TCardPickModel::data(const QModelIndex& index, int role) const {
         case kPickNumber:
             return FromModel(card->CollectorInfo);
         case kPickTitle:
+            if (role == Qt::AccessibleTextRole)
+                return CardRowAccessibleText(
+                    FromModel(DisplayTitle(*card, language_.CardFrench(), true)), *card,
+                    language_.CardFrench());
             return FromModel(DisplayTitle(*card, language_.CardFrench(), true));
         default:
             return {};
         }
+    case Qt::ToolTipRole:
+        if (index.column() == kPickTitle)
+            return CardFlagsToolTip(*card, language_.CardFrench());
+        return {};
     case kCardRole:
         return QVariant::fromValue(card);
     case kCultureIconRole:

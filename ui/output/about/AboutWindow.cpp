@@ -1,6 +1,8 @@
 #include "about/AboutWindow.h"
 
 #include "AppLanguages.h"
+#include "CardIconTexts.h"
+#include "CardIconsLegend.h"
 #include "ModelText.h"
 #include "Pictures.h"
 #include "ProgramVersion.h"
@@ -15,6 +17,7 @@
 #include <QScrollBar>
 #include <QTextBrowser>
 #include <QTimer>
+#include <QToolButton>
 
 namespace tallowmere {
 
@@ -25,6 +28,8 @@ constexpr QRect kPictureRect(4, 4, 357, 497);
 constexpr QRect kMainRect(74, 315, 264, 154);
 constexpr QRect kCreditsRect(372, 16, 264, 466);
 constexpr QRect kDisclaimerRect(4, 503, 643, 65);
+// The "?" that opens the card icons legend, in the picture's lower right corner.
+constexpr QRect kLegendButtonRect(333, 473, 24, 24);
 constexpr int kScrollIntervalMs = 60;
 
 // The program's picture: its ring on a night sky. Clicking it closes the window, so it is a
@@ -114,6 +119,12 @@ TfmAbout::TfmAbout(QWidget* parent) : QDialog(parent) {
     light.setColor(QPalette::WindowText, QColor(235, 225, 200));
     disclaimer_->setPalette(light);
 
+    legend_ = new QToolButton(this);
+    legend_->setObjectName("SBIconsLegend");
+    legend_->setText(QStringLiteral("?"));
+    legend_->setGeometry(kLegendButtonRect);
+    connect(legend_, &QToolButton::clicked, this, [this] { ShowCardIconsLegend(this); });
+
     scroll_ = new QTimer(this);
     scroll_->setObjectName("TMScroll");
     scroll_->setInterval(kScrollIntervalMs);
@@ -134,6 +145,8 @@ void TfmAbout::ApplyLanguage() {
     credits_->setAccessibleName(FromModel(GUIText(202)).section(QStringLiteral("\r\n"), 0, 0));
     disclaimer_->setText(FromModel(GUIText(199)) + QLatin1Char(' ') + FromModel(GUIText(200)));
     disclaimer_->setAccessibleName(disclaimer_->text());
+    legend_->setToolTip(CardIconsLegendTitle());
+    legend_->setAccessibleName(CardIconsLegendTitle());
 }
 
 void TfmAbout::ScrollCredits() {

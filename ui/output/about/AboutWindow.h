@@ -8,6 +8,7 @@
 class QLabel;
 class QTextBrowser;
 class QTimer;
+class QToolButton;
 
 namespace tallowmere {
 
@@ -31,6 +32,7 @@ private:
     QTextBrowser* main_;
     QTextBrowser* credits_;
     QLabel* disclaimer_;
+    QToolButton* legend_;
     QTimer* scroll_;
 };
 

@@ -1,0 +1,92 @@
+#include "CardIconTexts.h"
+
+#include "AppLanguages.h"
+#include "CardCellPainter.h"
+#include "CardInfo.h"
+#include "ModelText.h"
+
+namespace tallowmere {
+
+namespace {
+
+constexpr int kTextFirstCardFlag = 700;
+constexpr int kTextOwned = 713;
+constexpr int kTextNotOwned = 714;
+constexpr int kTextCardIconsLegend = 717;
+constexpr int kTextOwnedEnoughColour = 718;
+constexpr int kTextOwnedTooFewColour = 719;
+
+QString RowText(const QString& shown, const QStringList& flags, const TCardInfoItem& card) {
+    QStringList parts;
+    if (!shown.isEmpty())
+        parts << shown;
+    parts << flags << OwnedText(card);
+    return parts.join(QStringLiteral(", "));
+}
+
+QString ToolTip(const QStringList& flags, const TCardInfoItem& card) {
+    return (QStringList(flags) << OwnedText(card)).join(QLatin1Char('\n'));
+}
+
+} // namespace
+
+QString CardFlagIconText(int icon) {
+    if (icon < 0 || icon >= kCardFlagIconCount)
+        return {};
+    return FromModel(GUIText(kTextFirstCardFlag + icon));
+}
+
+QStringList CardFlagTexts(const TCardInfoItem& card, bool frenchTexts) {
+    const TCardFlagIcons icons = CardFlagIcons(card, frenchTexts);
+    QStringList texts;
+    if (icons.Erratum >= 0)
+        texts << CardFlagIconText(icons.Erratum);
+    texts << CardFlagIconText(icons.Custom) << CardFlagIconText(icons.Standard)
+          << CardFlagIconText(icons.Expanded) << CardFlagIconText(icons.Open);
+    return texts;
+}
+
+QStringList SiteFlagTexts(const TCardInfoItem& card, bool frenchTexts) {
+    const TCardFlagIcons icons = SiteFlagIcons(card, frenchTexts);
+    QStringList texts;
+    if (icons.Erratum >= 0)
+        texts << CardFlagIconText(icons.Erratum);
+    texts << CardFlagIconText(icons.Custom) << CardFlagIconText(icons.Standard);
+    return texts;
+}
+
+QString OwnedText(const TCardInfoItem& card) {
+    if (card.CollectionQuantity <= 0)
+        return FromModel(GUIText(kTextNotOwned));
+    return FromModel(GUIText(kTextOwned)).arg(card.CollectionQuantity);
+}
+
+QString CardRowAccessibleText(const QString& shown, const TCardInfoItem& card, bool frenchTexts) {
+    return RowText(shown, CardFlagTexts(card, frenchTexts), card);
+}
+
+QString SiteRowAccessibleText(const QString& shown, const TCardInfoItem& card, bool frenchTexts) {
+    return RowText(shown, SiteFlagTexts(card, frenchTexts), card);
+}
+
+QString CardFlagsToolTip(const TCardInfoItem& card, bool frenchTexts) {
+    return ToolTip(CardFlagTexts(card, frenchTexts), card);
+}
+
+QString SiteFlagsToolTip(const TCardInfoItem& card, bool frenchTexts) {
+    return ToolTip(SiteFlagTexts(card, frenchTexts), card);
+}
+
+QString OwnedEnoughColourText() {
+    return FromModel(GUIText(kTextOwnedEnoughColour));
+}
+
+QString OwnedTooFewColourText() {
+    return FromModel(GUIText(kTextOwnedTooFewColour));
+}
+
+QString CardIconsLegendTitle() {
+    return FromModel(GUIText(kTextCardIconsLegend));
+}
+
+} // namespace tallowmere
