@@ -33,7 +33,10 @@ constexpr const char* kUsage =
     "      with the collection and picture files found beside IN.dat.\n"
     "  list IN.dat [OPTIONS]\n"
     "      The cards a source list of the deck editor shows; run\n"
-    "      'tmtool catalogue list --help' for the options.\n";
+    "      'tmtool catalogue list --help' for the options.\n"
+    "  import-hjson FOLDER... -o OUT.dat [--text OUT.tsv] [--images CardImages.txt]\n"
+    "      Imports the community's card data files (*.hjson) as a catalogue; run\n"
+    "      'tmtool catalogue import-hjson --help' for the details.\n";
 
 int Pack(ToolContext& ctx) {
     ArgParser args({"--label"}, {});
@@ -165,6 +168,9 @@ int RunCatalogueCommand(ToolContext& ctx) {
     }
     if (sub == "list") {
         return RunCatalogueList(ctx);
+    }
+    if (sub == "import-hjson") {
+        return RunCatalogueImportHjson(ctx);
     }
     throw UsageError{"unknown sub-command '" + sub + "'"};
 }

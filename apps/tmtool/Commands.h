@@ -6,8 +6,11 @@
 
 namespace tallowmere::tool {
 
-int RunCatalogueCommand(ToolContext& ctx); // pack, unpack, check, show, list
+int RunCatalogueCommand(ToolContext& ctx); // pack, unpack, check, show, list, import-hjson
 int RunCatalogueList(ToolContext& ctx);
+int RunCatalogueImportHjson(ToolContext& ctx);
+
+int RunFormatCommand(ToolContext& ctx); // import-hjson
 
 int RunCardCommand(ToolContext& ctx);   // tmtool card
 int RunMarkupCommand(ToolContext& ctx); // tmtool markup

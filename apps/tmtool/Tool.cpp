@@ -19,13 +19,15 @@ struct Family {
 
 // One line per command family.
 const Family kFamilies[] = {
-    {"catalogue", "pack, unpack, check, inspect and search card catalogue files",
+    {"catalogue",
+     "pack, unpack, check, inspect, search and import (import-hjson) card catalogue files",
      RunCatalogueCommand},
     {"card", "print one card as a title, a spoiler, BBCode or its erratum", RunCardCommand},
     {"markup", "render card markup read on standard input", RunMarkupCommand},
     {"config", "show the settings as the programs read them", RunConfigCommand},
     {"deck", "show, export, normalize, name and check deck files", RunDeckCommand},
     {"report", "write one text report of many deck files", RunReportCommand},
+    {"format", "import tournament formats as custom format files (import-hjson)", RunFormatCommand},
 };
 
 } // namespace

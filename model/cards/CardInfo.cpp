@@ -88,6 +88,14 @@ void TCardInfoItem::ParseLine(std::string_view text) {
     GameTextVO = Text(f[33]);
     ErratumVO = Text(f[34]);
     GameTextVF = Text(f[35]);
+    FrenchFromEnglish = TitleVF.empty() || (GameTextVF.empty() && !GameTextVO.empty());
+    if (TitleVF.empty()) {
+        TitleVF = TitleVO;
+        SubtitleVF = SubtitleVO;
+    }
+    if (TypeLineVF.empty()) {
+        TypeLineVF = TypeLineVO;
+    }
     if (GameTextVF.empty()) {
         GameTextVF = GameTextVO;
     }

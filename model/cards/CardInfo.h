@@ -1,10 +1,10 @@
 // One card of the catalogue.
 #pragma once
 
+#include "CardVocabulary.h"
+
 #include <string>
 #include <string_view>
-
-#include "CardVocabulary.h"
 
 namespace tallowmere {
 
@@ -65,6 +65,9 @@ public:
     bool HasErratumVO = false;
     bool HasErratumVF = false;
     std::string ImageFile;
+    // The card has no French title or no French game text of its own: the French ones are
+    // the English ones, so French lists and sorts never meet an empty title.
+    bool FrenchFromEnglish = false;
 
     // Fills the record from one tab-separated catalogue line and computes the derived fields.
     // Throws when the line is rejected (too few fields, empty ID, a required integer that is

@@ -1,0 +1,71 @@
+// tmtool catalogue import-hjson: the community's card data files as a catalogue file.
+#include "ArgParser.h"
+#include "CardDataImport.h"
+#include "CardDatabase.h"
+#include "Codec.h"
+#include "Commands.h"
+#include "FileIO.h"
+#include "ToolSupport.h"
+
+#include <ostream>
+
+namespace tallowmere::tool {
+namespace {
+
+constexpr const char* kUsage =
+    "Usage: tmtool catalogue import-hjson FOLDER... -o CardList.dat [--text cards.tsv]\n"
+    "                                      [--images CardImages.txt] [--label TEXT]\n"
+    "\n"
+    "Reads every *.hjson file under the folders (the card definitions of the community's\n"
+    "card data, one file per set and culture) and writes a catalogue file. An errata card\n"
+    "becomes the erratum of the card it amends. Prints every card that cannot be imported\n"
+    "(file:line: reason) and every value the vocabulary lacks, then a summary.\n"
+    "  --text FILE     also write the catalogue text\n"
+    "  --images FILE   also write the picture list (card ID, TAB, picture path)\n"
+    "  --label TEXT    the catalogue's label\n"
+    "Exit 0 when every card was imported, 1 when some were skipped, 2 when none was.\n";
+
+constexpr int kExitNothingImported = 2;
+
+} // namespace
+
+int RunCatalogueImportHjson(ToolContext& ctx) {
+    ArgParser args({"-o", "--text", "--images", "--label"}, {});
+    if (!ParseArguments(args, ctx, kUsage)) {
+        return kExitOk;
+    }
+    if (args.Positional().empty()) {
+        throw UsageError{"no folder given"};
+    }
+    const auto output = args.Value("-o");
+    if (!output) {
+        throw UsageError{"-o CardList.dat is required"};
+    }
+    const TCardImportResult result = ImportCardDataFiles(FindCardDataFiles(args.Positional()));
+    for (const TCardImportProblem& problem : result.skipped) {
+        ctx.out << Cp1252ToUtf8(problem.file) << ':' << problem.line << ": "
+                << Cp1252ToUtf8(problem.reason) << '\n';
+    }
+    for (const std::string& value : result.unknownValues) {
+        ctx.out << "unknown " << Cp1252ToUtf8(value) << '\n';
+    }
+    ctx.out << result.cardCount << " cards imported, " << result.errataCount << " errata, "
+            << result.skipped.size() << " skipped\n";
+    if (result.cardCount == 0) {
+        return kExitNothingImported;
+    }
+    const std::string label =
+        args.Value("--label")
+            ? Utf8ToCp1252(*args.Value("--label"))
+            : "Imported card data, " + std::to_string(result.cardCount) + " cards";
+    WriteFileAtomically(*output, PackCardDatabase(result.catalogueText, label));
+    if (const auto text = args.Value("--text")) {
+        WriteFileAtomically(*text, result.catalogueText);
+    }
+    if (const auto images = args.Value("--images")) {
+        WriteFileAtomically(*images, result.pictureList);
+    }
+    return result.skipped.empty() ? kExitOk : kExitFailure;
+}
+
+} // namespace tallowmere::tool

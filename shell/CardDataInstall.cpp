@@ -1,0 +1,69 @@
+#include "CardDataInstall.h"
+
+#include "CardDatabase.h"
+#include "CardInfoList.h"
+#include "Errors.h"
+#include "FileIO.h"
+#include "FormatImport.h"
+#include "Hjson.h"
+#include "TextUtil.h"
+
+#include <algorithm>
+#include <filesystem>
+
+namespace tallowmere {
+namespace {
+
+bool IsFormatList(const std::string& path) {
+    const std::string name = std::filesystem::path(path).filename().string();
+    return SameTextAscii(name, kFormatListFileName);
+}
+
+} // namespace
+
+TCardDataInstallResult InstallCardData(const std::string& sourceFolder, const std::string& dataDir,
+                                       const std::function<bool(int, int)>& step) {
+    std::vector<std::string> files = FindCardDataFiles({sourceFolder});
+    const auto formatList = std::find_if(files.begin(), files.end(), IsFormatList);
+    std::string formatPath;
+    if (formatList != files.end()) {
+        formatPath = *formatList;
+    }
+    std::erase_if(files, IsFormatList);
+
+    TCardDataInstallResult result;
+    result.cards = ImportCardDataFiles(files, step);
+    if (result.cards.cancelled || result.cards.cardCount == 0) {
+        return result;
+    }
+    WriteFileAtomically(dataDir + "CardList.dat",
+                        PackCardDatabase(result.cards.catalogueText,
+                                         "Imported card data, " +
+                                             std::to_string(result.cards.cardCount) + " cards"));
+    WriteFileAtomically(dataDir + "CardImages.txt", result.cards.pictureList);
+    if (formatPath.empty()) {
+        return result;
+    }
+    TCardInfoList catalogue;
+    catalogue.LoadCatalogueLines(SplitLines(result.cards.catalogueText));
+    std::vector<TImportedFormat> formats;
+    try {
+        formats = ImportFormats(ReadWholeFile(formatPath), catalogue);
+    } catch (const HjsonError& e) {
+        result.formatProblem = formatPath + ":" + std::to_string(e.Line()) + ": " + e.what();
+        return result;
+    } catch (const TmError& e) {
+        result.formatProblem = formatPath + ": " + e.what();
+        return result;
+    }
+    const std::string folder = dataDir + kImportedFormatsFolder;
+    std::error_code error;
+    std::filesystem::create_directories(std::filesystem::path(folder), error);
+    for (const TImportedFormat& format : formats) {
+        WriteFileAtomically(folder + format.fileName, format.text);
+        result.formatFiles.push_back(folder + format.fileName);
+    }
+    return result;
+}
+
+} // namespace tallowmere

@@ -1,0 +1,32 @@
+// Installs the community's card data for the programs: the catalogue, the picture list and the
+// tournament formats, imported from a folder and written into the user's data folder.
+#pragma once
+
+#include "CardDataImport.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace tallowmere {
+
+inline constexpr const char* kFormatListFileName = "lotrFormats.hjson";
+inline constexpr const char* kImportedFormatsFolder = "formats/";
+
+struct TCardDataInstallResult {
+    TCardImportResult cards;
+    // The custom format files written, full paths.
+    std::vector<std::string> formatFiles;
+    // A format list that could not be read, with its reason (empty when all went well).
+    std::string formatProblem;
+};
+
+// Imports every card data file under `sourceFolder` (the format list, lotrFormats.hjson, is
+// not one: when there is one its formats are imported too) and writes CardList.dat,
+// CardImages.txt and one custom format file per format under `dataDir` + "formats/". Nothing is
+// written when the import is cancelled (`step` as for ImportCardDataFiles) or imports no card.
+// Throws TmError when the folder is not there or a file cannot be written.
+TCardDataInstallResult InstallCardData(const std::string& sourceFolder, const std::string& dataDir,
+                                       const std::function<bool(int, int)>& step = {});
+
+} // namespace tallowmere
