@@ -170,7 +170,6 @@ constexpr InterfaceTextSource kTexts[] = {
      "Red: fewer copies owned than this quantity"},
     {750, "Logiciel libre sous licence GNU GPL, version 3 ou ultérieure",
      "Free software under the GNU GPL, version 3 or later"},
-};
     {800, "texte anglais", "English text"},
     {801, "Importer des données de cartes...", "Import card data..."},
     {802, "Choisissez le dossier des données de cartes", "Choose the card data folder"},
