@@ -4,8 +4,8 @@
 #include "Configuration.h"
 #include "MessageBoxes.h"
 #include "ModelText.h"
+#include "ModelTextInput.h"
 #include "export/OutputWindowTexts.h"
-#include "options/ModelTextValidator.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
