@@ -9,6 +9,7 @@
 #include "CardTextFilters.h"
 #include "Configuration.h"
 #include "ModelText.h"
+#include "ModelTextInput.h"
 #include "ParlwickTexts.h"
 #include "SortOrders.h"
 
@@ -75,6 +76,7 @@ void TfmMain::CreateControls() {
     LANameSearch->setObjectName("LANameSearch");
     EDFilterText = new QLineEdit(GBFilters);
     EDFilterText->setObjectName("EDFilterText");
+    KeepToModelText(EDFilterText);
     EDFilterText->setFixedWidth(kTitleEditWidth);
     EDFilterText->setClearButtonEnabled(true);
     LANameSearch->setBuddy(EDFilterText);
@@ -96,6 +98,7 @@ void TfmMain::CreateControls() {
     LAGametextVO->setObjectName("LAGametextVO");
     EDGametextVO = new QLineEdit(GBFilters);
     EDGametextVO->setObjectName("EDGametextVO");
+    KeepToModelText(EDGametextVO);
     EDGametextVO->setClearButtonEnabled(true);
     EDGametextVO->setMinimumWidth(kGametextMinimumWidth);
     LAGametextVO->setBuddy(EDGametextVO);

@@ -5,6 +5,7 @@
 #include "FolderChooser.h"
 #include "MessageBoxes.h"
 #include "ModelText.h"
+#include "ModelTextInput.h"
 #include "ProgressWindow.h"
 #include "SaveFailure.h"
 #include "StartupUi.h"
@@ -16,9 +17,12 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QPushButton>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QScreen>
 #include <QTimer>
 #include <QToolButton>
+#include <QToolTip>
 #include <QtTest>
 #include <filesystem>
 #include <memory>
@@ -124,6 +128,53 @@ private slots:
 
     void typedTextOutsideTheCodePageBecomesQuestionMarks() {
         QCOMPARE(ToModel(QString::fromUtf8("a→b 漢")), std::string("a?b ?"));
+    }
+
+    // Text inputs refuse what the files cannot store, typed, pasted or dropped, and say why
+    // beside the input; what the code page holds goes in, tab included.
+    void inputsRefuseTextTheFilesCannotStore_data() {
+        QTest::addColumn<QString>("entered");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("cyrillic") << QString::fromUtf8("Кольцо") << QString();
+        QTest::newRow("polish, arrow, emoji")
+            << QString::fromUtf8("Łódź → 😀 ok") << QString::fromUtf8("ód   ok");
+        QTest::newRow("code page only")
+            << QString::fromUtf8("Café “x” € •\t") << QString::fromUtf8("Café “x” € •\t");
+    }
+    void inputsRefuseTextTheFilesCannotStore() {
+        QFETCH(QString, entered);
+        QFETCH(QString, kept);
+        SetInterfaceLanguage(kLanguageEnglish);
+        const QString hint =
+            QString("Character refused : deck and settings files cannot store it.");
+        QWidget window;
+        auto* line = new QLineEdit(&window);
+        auto* lines = new QPlainTextEdit(&window);
+        KeepToModelText(line);
+        KeepToModelText(lines);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QApplication::setActiveWindow(&window);
+
+        line->setFocus();
+        QToolTip::hideText();
+        line->insert(entered); // as a paste does
+        QCOMPARE(line->text(), kept);
+        QCOMPARE(QToolTip::isVisible() && QToolTip::text() == hint, kept != entered);
+        line->setText(QStringLiteral("a\nb"));
+        QCOMPARE(line->text(), QStringLiteral("ab")); // a line break would split the INI line
+
+        lines->setFocus();
+        lines->setPlainText(QStringLiteral("first"));
+        QToolTip::hideText();
+        lines->moveCursor(QTextCursor::End);
+        lines->insertPlainText(QStringLiteral("\n") + entered);
+        QTRY_COMPARE(lines->toPlainText(), QStringLiteral("first\n") + kept);
+        QCOMPARE(QToolTip::isVisible() && QToolTip::text() == hint, kept != entered);
+        // The refusal is part of the edit: one undo takes the whole of it back.
+        lines->undo();
+        QCOMPARE(lines->toPlainText(), QStringLiteral("first"));
+        SetInterfaceLanguage(kLanguageFrench);
     }
 
     void nativePathsAreNotModelText() {

@@ -4,6 +4,7 @@
 #include "AppLanguages.h"
 #include "FilterComposition.h"
 #include "ModelText.h"
+#include "ModelTextInput.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -220,6 +221,7 @@ void TCriteriaPages::BuildTextTab(QGridLayout* grid) {
     gameTextLabel->setObjectName(QStringLiteral("LA%1Gametext").arg(prefix_));
     gameText_ = new QLineEdit(tab);
     gameText_->setObjectName(QStringLiteral("ED%1Gametext").arg(prefix_));
+    KeepToModelText(gameText_);
     gameTextLabel->setBuddy(gameText_);
     grid->addWidget(gameTextLabel, 0, 0);
     grid->addWidget(gameText_, 0, 1, 1, 3);

@@ -3,10 +3,12 @@
 #include "DeckDocument.h"
 #include "EditorContext.h"
 #include "ModelText.h"
+#include "ModelTextInput.h"
 
 #include <QEvent>
 #include <QPlainTextEdit>
 #include <QStatusBar>
+#include <QTextDocument>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -29,6 +31,7 @@ TfmNotes::TfmNotes(TEditorContext& context, QWidget* parent)
     resize(438, 275);
 
     notes_->setObjectName("MONotes");
+    KeepToModelText(notes_);
     notes_->setAccessibleName(kCaption);
     notes_->setLineWrapMode(QPlainTextEdit::NoWrap);
     notes_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -53,7 +56,10 @@ TfmNotes::TfmNotes(TEditorContext& context, QWidget* parent)
 }
 
 std::vector<std::string> TfmNotes::Lines() const {
-    const QString text = notes_->toPlainText();
+    // The raw text: the plain text would give a no-break space back as a blank.
+    QString text = notes_->document()->toRawText();
+    text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'))
+        .replace(QChar::LineSeparator, QLatin1Char('\n'));
     std::vector<std::string> lines;
     if (text.isEmpty())
         return lines; // an emptied text area is no notes, not one empty line

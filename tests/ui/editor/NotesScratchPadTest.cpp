@@ -25,6 +25,7 @@
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QToolButton>
+#include <QToolTip>
 #include <memory>
 
 using namespace tallowmere;
@@ -155,9 +156,11 @@ class NotesScratchPadTest : public QObject {
 private slots:
     void typingInTheNotesIsOneStepUntilTheFocusLeaves();
     void notesAreSavedWithTheDeckAndShownWhenItOpens();
+    void notesComeBackExactly();
     void scratchPadTakesCardsFromTheGridsIcons();
     void deleteButtonAndKeyTakeLinesOff();
     void quantityButtonsPutCardsIntoTheirDrawDecks();
+    void cardsOfNoDrawDeckStayOutOfTheDrawDecks();
     void onlyTheUsersRowChoiceShowsTheCard();
     void bothLanguagesAndScreenReaderTexts();
     void windowsKeepPlacementAndVisibilityAcrossARestart();
@@ -225,6 +228,26 @@ void NotesScratchPadTest::notesAreSavedWithTheDeckAndShownWhenItOpens() {
     QCOMPARE(p.Stack().count(), 0); // showing the loaded notes is no edit
     QVERIFY(!p.Document().IsModified());
     QVERIFY(boxes.Boxes().isEmpty());
+}
+
+// What was typed in the notes comes back exactly: blanks at both ends, quotes around the line
+// and a no-break space (which the text area's plain text would turn into a blank).
+void NotesScratchPadTest::notesComeBackExactly() {
+    ProgramFixture p;
+    const QString path = QString::fromStdString(p.f.dir.File("exact.tmd"));
+    SetFileDialogHook([path](const TFileDialogRequest&) { return std::optional<QString>(path); });
+    p.Open(TToolWindow::Notes);
+    p.Editor()->setFocus();
+    TypeText(p.Editor(), QString::fromUtf8("  \"Beware\u00A0the Balrog\" "));
+    QTest::keyClick(p.Editor(), Qt::Key_Return);
+    TypeText(p.Editor(), QStringLiteral("'end'"));
+    const std::vector<std::string> typed = {"  \"Beware\xA0the Balrog\" ", "'end'"};
+    QCOMPARE(p.Document().Deck().Notes, typed);
+    QVERIFY(p.window->FileCommands().SaveAs());
+    p.window->FileCommands().New();
+    p.window->FileCommands().LoadAndShow(path.toStdString());
+    QCOMPARE(p.Document().Deck().Notes, typed);
+    QVERIFY(!p.Document().IsModified());
 }
 
 void NotesScratchPadTest::scratchPadTakesCardsFromTheGridsIcons() {
@@ -342,6 +365,34 @@ void NotesScratchPadTest::quantityButtonsPutCardsIntoTheirDrawDecks() {
     QCOMPARE(p.Quantity(TDeckSide::Shadow, orc), 0);
     p.Stack().undo();
     QCOMPARE(p.Quantity(TDeckSide::FreePeoples, guard), 3);
+}
+
+// The One Ring and a site belong in no draw deck: their buttons and keys do nothing but say why,
+// so that the editor never makes a deck that does not open again.
+void NotesScratchPadTest::cardsOfNoDrawDeckStayOutOfTheDrawDecks() {
+    ProgramFixture p;
+    SetInterfaceLanguage(kLanguageEnglish);
+    for (const char* id : {"1R1", "1U319"})
+        p.Document().AddToScratchPad(p.f.Card(id), true);
+    p.Open(TToolWindow::ScratchPad);
+    const int before = p.Stack().count();
+    for (const char* id : {"1R1", "1U319"}) {
+        const int row = p.PadRow(id);
+        QCOMPARE(p.Grid()->model()->index(row, kSourceQuantity1).data(Qt::ToolTipRole).toString(),
+                 QString("This card belongs in no draw deck."));
+        p.Click(p.Grid(), row, kSourceQuantity1 + 1);
+        p.Grid()->setCurrentIndex(p.Grid()->model()->index(row, 0));
+        QToolTip::hideText();
+        QTest::keyClick(p.Grid(), Qt::Key_3);
+        QCOMPARE(QToolTip::text(), QString("This card belongs in no draw deck."));
+    }
+    QCOMPARE(p.Stack().count(), before);
+    QCOMPARE(p.Document().Deck().FreePeople.Count() + p.Document().Deck().Shadow.Count(), 0);
+    QCOMPARE(p.window->CurrentPage(), TEditorPage::General);
+    // No other route puts them there either.
+    p.Document().SetQuantity(TDeckSide::Shadow, p.f.Card("1R1"), 1);
+    p.Document().SetQuantity(TDeckSide::FreePeoples, p.f.Card("1U319"), 1);
+    QCOMPARE(p.Stack().count(), before);
 }
 
 void NotesScratchPadTest::onlyTheUsersRowChoiceShowsTheCard() {

@@ -4,6 +4,7 @@
 #include "DrawDeckSides.h"
 #include "FilterComposition.h"
 #include "ModelText.h"
+#include "ModelTextInput.h"
 #include "Pictures.h"
 
 #include <QGridLayout>
@@ -77,6 +78,7 @@ TQuickFilterBox::TQuickFilterBox(TDeckSide side, TQuickFilterState& state, QWidg
     titleLabel_->setObjectName(QLatin1String(info.TitleLabel));
     titleEdit_ = new QLineEdit(this);
     titleEdit_->setObjectName(QLatin1String(info.TitleEdit));
+    KeepToModelText(titleEdit_);
     titleEdit_->setText(FromModel(state_.TitleText));
     titleLabel_->setBuddy(titleEdit_);
 

@@ -1,8 +1,10 @@
 #include "GeneralInfoBox.h"
 
 #include "AppLanguages.h"
+#include "IniFile.h"
 #include "LocaleDate.h"
 #include "ModelText.h"
+#include "ModelTextInput.h"
 
 #include <QDateEdit>
 #include <QGridLayout>
@@ -112,6 +114,9 @@ void TGeneralInfoBox::AddInput(TInput& input, const char* editName, const char* 
     input.label->setObjectName(labelName);
     input.edit = new QLineEdit(this);
     input.edit->setObjectName(editName);
+    KeepToModelText(input.edit);
+    // The deck file keeps this much of a value: more would not come back.
+    input.edit->setMaxLength(static_cast<int>(IniFile::kMaxValueLength));
     input.label->setBuddy(input.edit);
     const TGeneralField field = input.field;
     // textEdited, not textChanged: showing a deck is no edit.

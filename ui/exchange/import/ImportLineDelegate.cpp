@@ -94,6 +94,10 @@ void PaintElement(QPainter& painter, const QStyleOptionViewItem& option,
     if (line.LineKind == TImportLineKind::FreePeoples || line.LineKind == TImportLineKind::Shadow)
         DrawText(painter, row, kQuantityLeft, kQuantityRight,
                  QStringLiteral("%1x").arg(line.Quantity), Qt::AlignHCenter);
+    // Where a site will go, in the column of the quantities: a text list gives no slot of its own.
+    if (line.LineKind == TImportLineKind::Site && line.ImportSiteNumber > 0)
+        DrawText(painter, row, kQuantityLeft, kQuantityRight,
+                 QString::number(line.ImportSiteNumber), Qt::AlignHCenter);
     if (const int icon = ImportLineCultureIcon(line); icon >= 0)
         PaintCultureIcon(painter, row.topLeft() + QPoint(kIconLeft, 1), icon);
     const QString title = FromModel(DisplayTitle(card, french, true));

@@ -14,6 +14,7 @@
 #include "LocaleDate.h"
 #include "MessageBoxes.h"
 #include "ModelText.h"
+#include "ModelTextInput.h"
 #include "TextDecklistTexts.h"
 #include "TextUtil.h"
 #include "UndoShortcutRouter.h"
@@ -153,6 +154,7 @@ QLayout* TfmDeckSearch::BuildFilterRow() {
     LANameSearch->setObjectName("LANameSearch");
     EDFilterText = new QLineEdit(this);
     EDFilterText->setObjectName("EDFilterText");
+    KeepToModelText(EDFilterText);
     LANameSearch->setBuddy(EDFilterText);
     LANumberSearch = new QLabel(this);
     LANumberSearch->setObjectName("LANumberSearch");

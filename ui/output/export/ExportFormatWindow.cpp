@@ -5,8 +5,8 @@
 #include "MessageBoxes.h"
 #include "SaveFailure.h"
 #include "ModelText.h"
+#include "ModelTextInput.h"
 #include "export/OutputWindowTexts.h"
-#include "options/ModelTextValidator.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>

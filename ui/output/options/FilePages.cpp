@@ -8,8 +8,8 @@
 #include "MessageBoxes.h"
 #include "SaveFailure.h"
 #include "ModelText.h"
+#include "ModelTextInput.h"
 #include "export/OutputWindowTexts.h"
-#include "options/ModelTextValidator.h"
 #include "options/OptionsPages.h"
 
 #include <QGridLayout>
@@ -59,7 +59,8 @@ TFileNamingPage::TFileNamingPage(QWidget* parent) : QWidget(parent) {
     title_->setObjectName("LAFileNameTitle");
     template_ = new QLineEdit(this);
     template_->setObjectName("EDFileNameTemplate");
-    template_->setValidator(new TModelTextValidator(template_, FileNameForbiddenCharacters()));
+    template_->setValidator(new TModelTextValidator(template_, FileNameForbiddenCharacters(),
+                                                    kTextCharacterNotInFileName));
     title_->setBuddy(template_);
     help_ = new QPlainTextEdit(this);
     help_->setObjectName("MOFileNameInfo");

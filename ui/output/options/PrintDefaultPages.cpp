@@ -2,8 +2,8 @@
 #include "AppLanguages.h"
 #include "Configuration.h"
 #include "ModelText.h"
+#include "ModelTextInput.h"
 #include "export/DeckExport.h"
-#include "options/ModelTextValidator.h"
 #include "options/OptionsPages.h"
 
 #include <QCheckBox>
