@@ -2,6 +2,7 @@
 // with the keyboard, values typed, boxes and tree marks clicked, the reset button, the main
 // window's page buttons and language buttons. What is checked is what the user sees: which
 // set shows, and which cards the main window's Free Peoples, Shadow and site lists hold.
+#include "ActiveFilterLine.h"
 #include "AdvancedFiltersPage.h"
 #include "AdvancedFiltersTree.h"
 #include "AdvancedFiltersWindow.h"
@@ -539,6 +540,14 @@ void AdvancedFiltersTest::resetClearsOnlyTheSetShown() {
     // The Free Peoples set is another set.
     QCOMPARE(p.Control<QComboBox>("CBFPRarity")->currentData().toInt(), 3);
     QCOMPARE(Ids(p.Listed(TFilterPage::FreePeoples)), Ids(freePeoples));
+
+    // The main window's filter line clears a set through this window, as its reset button does.
+    TActiveFilterLine* line = p.window->DrawDeckPage(TDeckSide::FreePeoples).FilterLine();
+    QVERIFY(!line->isHidden());
+    line->findChild<QToolButton*>("SBClearAllFilters")->click();
+    QCOMPARE(p.Control<QComboBox>("CBFPRarity")->currentIndex(), 0);
+    QVERIFY(p.Listed(TFilterPage::FreePeoples).size() > freePeoples.size());
+    QVERIFY(line->isHidden());
 }
 
 void AdvancedFiltersTest::bothLanguagesLiveAndEveryControlNamed() {

@@ -6,6 +6,7 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QScrollArea>
 #include <QToolButton>
 
 namespace tallowmere {
@@ -33,9 +34,9 @@ std::vector<TFilterPart> ActiveFilterParts(const TFilterMenuState& menus,
         parts.push_back({TFilterPartKind::Exclusion, static_cast<int>(item),
                          Interface(kTextExcludedPart).arg(ExcludeItemCaption(item))});
     if (const int count = DrawDeckCriteriaCount(advanced))
-        parts.push_back(
-            {TFilterPartKind::Advanced, 0,
-             count == 1 ? Interface(kTextOneAdvancedFilter) : Interface(kTextAdvancedFilters).arg(count)});
+        parts.push_back({TFilterPartKind::Advanced, 0,
+                         count == 1 ? Interface(kTextOneAdvancedFilter)
+                                    : Interface(kTextAdvancedFilters).arg(count)});
     return parts;
 }
 
@@ -43,10 +44,20 @@ TActiveFilterLine::TActiveFilterLine(QWidget* parent) : QWidget(parent) {
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
-    parts_ = new QHBoxLayout;
+    // However many parts there are, they never widen the window: the last ones are cut short,
+    // "Clear all" stays in view and the screen reader still reads the whole line.
+    scroller_ = new QScrollArea(this);
+    scroller_->setFrameShape(QFrame::NoFrame);
+    scroller_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroller_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroller_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    scroller_->viewport()->setAutoFillBackground(false);
+    auto* partsBox = new QWidget;
+    parts_ = new QHBoxLayout(partsBox);
+    parts_->setContentsMargins(0, 0, 0, 0);
     parts_->setSpacing(0);
-    row->addLayout(parts_);
-    row->addStretch(1);
+    scroller_->setWidget(partsBox);
+    row->addWidget(scroller_, 1);
     clearAll_ = new QToolButton(this);
     clearAll_->setObjectName("SBClearAllFilters");
     clearAll_->setAutoRaise(true);
@@ -69,12 +80,15 @@ void TActiveFilterLine::Show(const std::vector<TFilterPart>& parts) {
     QStringList texts;
     for (const TFilterPart& part : parts) {
         if (!texts.isEmpty()) {
-            auto* dot = new QLabel(kSeparator, this);
+            auto* dot = new QLabel(kSeparator, parts_->parentWidget());
+            dot->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
             dot->setAccessibleName(QString());
             parts_->addWidget(dot);
+            dot->show();
         }
         texts << part.Text;
-        auto* button = new QToolButton(this);
+        auto* button = new QToolButton(parts_->parentWidget());
+        button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
         button->setObjectName("SBClearFilterPart");
         button->setAutoRaise(true);
         button->setText(part.Text + QStringLiteral(" \u2715"));
@@ -83,7 +97,10 @@ void TActiveFilterLine::Show(const std::vector<TFilterPart>& parts) {
         connect(button, &QToolButton::clicked, this,
                 [this, kind = part.Kind, item = part.Item] { emit ClearRequested(kind, item); });
         parts_->addWidget(button);
+        button->show(); // now, so that the size below counts it
     }
+    parts_->parentWidget()->adjustSize();
+    scroller_->setFixedHeight(parts_->parentWidget()->height());
     text_ = texts.join(kSeparator);
     clearAll_->setText(Interface(kTextClearAllFilters));
     clearAll_->setAccessibleName(clearAll_->text());

@@ -10,6 +10,7 @@
 #include <vector>
 
 class QHBoxLayout;
+class QScrollArea;
 class QToolButton;
 
 namespace tallowmere {
@@ -49,6 +50,7 @@ signals:
     void ClearAllRequested();
 
 private:
+    QScrollArea* scroller_;
     QHBoxLayout* parts_;
     QToolButton* clearAll_;
     QString text_;
