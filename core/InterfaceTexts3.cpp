@@ -8,7 +8,7 @@ namespace tallowmere::detail {
 
 namespace {
 
-constexpr std::array<InterfaceTextSource, 71> kTexts{{
+constexpr std::array<InterfaceTextSource, 72> kTexts{{
     {400, "Fichier introuvable : ", "File not found : "},
     {401, "Supprimer", "Delete"},
     {402, "Monter", "Move up"},
@@ -98,6 +98,11 @@ constexpr std::array<InterfaceTextSource, 71> kTexts{{
     {604, "Enregistrer sous...", "Save as..."},
     {605, "Les réglages n'ont pas pu être enregistrés dans le fichier de configuration.",
      "The settings could not be saved in the configuration file."},
+    {606,
+     "Le fichier de configuration installé avec le programme ne peut pas être lu : les réglages "
+     "par défaut sont utilisés et enregistrés dans votre propre fichier.\n",
+     "The configuration file installed with the program cannot be read: the default settings "
+     "are used and saved in your own file.\n"},
 }};
 
 } // namespace
