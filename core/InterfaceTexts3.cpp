@@ -134,6 +134,11 @@ constexpr InterfaceTextSource kTexts[] = {
     {604, "Enregistrer sous...", "Save as..."},
     {605, "Les réglages n'ont pas pu être enregistrés dans le fichier de configuration.",
      "The settings could not be saved in the configuration file."},
+    {606,
+     "Le fichier de configuration installé avec le programme ne peut pas être lu : les réglages "
+     "par défaut sont utilisés et enregistrés dans votre propre fichier.\n",
+     "The configuration file installed with the program cannot be read: the default settings "
+     "are used and saved in your own file.\n"},
     {650, "Aucune carte n'a cet ID : ", "No card has this ID : "},
     {651, "La carte que nomme son titre a été prise à la place.",
      "The card its title names was taken instead."},

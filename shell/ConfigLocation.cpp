@@ -26,6 +26,9 @@ public:
         // access() answers for the real user and sees read-only mounts; a missing folder fails.
         return ::access(folder.c_str(), W_OK | X_OK) == 0;
     }
+    bool FileReadable(const std::string& path) const override {
+        return ::access(path.c_str(), R_OK) == 0;
+    }
     bool MakeFolder(const std::string& folder) override {
         std::error_code error;
         std::filesystem::create_directories(folder, error);
@@ -99,6 +102,9 @@ TConfigLocation LocateConfigFile(const std::string& programDir, const std::strin
     }
     if (disk.FileExists(userFile) || !disk.FileExists(besideProgram)) {
         return {userFile, true, false};
+    }
+    if (!disk.FileReadable(besideProgram)) {
+        return {userFile, true, false, true};
     }
     if (!disk.CopyFile(besideProgram, userFile)) {
         return {besideProgram, false, false};

@@ -14,6 +14,8 @@ namespace tallowmere {
 
 // "Your settings will not be kept": said once at start-up when no folder can hold them.
 inline constexpr int kTextSettingsNotKept = 459;
+// The file installed beside the program cannot be read (followed by its path).
+inline constexpr int kTextShippedSettingsUnreadable = 606;
 
 // The suite's folder in the user's configuration folder, with a trailing '/':
 // $XDG_CONFIG_HOME/tallowmere/ when the variable holds an absolute path, else
@@ -39,6 +41,7 @@ public:
     virtual bool MakeFolder(const std::string& folder) = 0;
     // Copies a file's bytes; false when it cannot.
     virtual bool CopyFile(const std::string& from, const std::string& to) = 0;
+    virtual bool FileReadable(const std::string& path) const { return FileExists(path); }
 };
 
 // The disk the programs run on.
@@ -51,12 +54,14 @@ struct TConfigLocation {
     std::string FileName; // the file to read, and to write while Kept
     bool Kept = true;     // false: nothing may be written; the program runs on what it read
     bool Seeded = false;  // the user's copy was made from the file beside the program just now
+    bool ShippedUnreadable = false; // the file beside the program could not be read for the copy
 };
 
 // For a program that writes the file. Beside the program when the copy is not installed and its
 // folder is writable. Else the
 // user's file: its folder is created when missing, and a file beside the program is copied there
-// the first time. When the user's folder cannot be made or written (or the copy fails), the file
+// the first time (one that cannot be read is left: the user's file starts from the defaults).
+// When the user's folder cannot be made or written (or the copy fails), the file
 // is only read (the user's when there is one, else the one beside the program) and not Kept.
 // `programDir` and `userDir` end with '/'; an empty `userDir` means there is none.
 TConfigLocation LocateConfigFile(const std::string& programDir, const std::string& userDir,

@@ -57,6 +57,7 @@ TfmMain::TfmMain(TdmConfiguration& config, TConfigLocation placementFile, QWidge
     displayVF_->SetCardFrench(true);
     for (TfmCardDisplay* display : {displayVO_, displayVF_}) {
         display->SetErratumShown(false);
+        display->setAttribute(Qt::WA_ShowWithoutActivating);
     }
     CreateControls();
     ApplyLanguage();
@@ -303,6 +304,10 @@ void TfmMain::ShowCard(const TCardInfoItem* card) {
     for (TfmCardDisplay* display : {displayVO_, displayVF_}) {
         if (card != nullptr) {
             display->ShowCard(card);
+            // One closed with its window button comes back with the next card, without taking
+            // the keyboard from the search.
+            if (isVisible() && !display->isVisible())
+                display->show();
         } else {
             display->ClearCard();
         }

@@ -30,7 +30,8 @@ constexpr const char* kUsage =
     "  --separator none|tab|space|comma|custom\n"
     "                              field separator of the text listing (default tab;\n"
     "                              comma is a semicolon)\n"
-    "  --custom-separator TEXT     the custom separator (default \" x \")\n"
+    "  --custom-separator TEXT     the custom separator (default \" x \"); alone, it\n"
+    "                              selects --separator custom\n"
     "  --catalogue PATH            card catalogue (default: the one the programs read)\n"
     "  --lang fr|en                language of labels and card titles (default en)\n"
     "  --ui-lang fr|en             language of messages (default en)\n"
@@ -68,8 +69,24 @@ int RunDeckExport(ToolContext& ctx) {
     }
     const std::string format = args.Choice(
         "--format", {"html", "text", "apprentice", "spoiler", "xml", "bbcode", "decklist"}, "");
+    // An option the format has no use for is refused: the user would expect it to count.
+    const bool separatorGiven = args.Value("--separator").has_value();
+    const bool customGiven = args.Value("--custom-separator").has_value();
+    if ((separatorGiven || customGiven) && format != "text") {
+        throw UsageError{"--separator and --custom-separator apply to --format text only"};
+    }
+    if (args.Value("--date-format") && format != "html" && format != "text" && format != "bbcode") {
+        throw UsageError{"--date-format applies to --format html, text and bbcode only"};
+    }
+    // A custom separator alone is the one used, as typing one in the export window picks it.
     const TFileSeparator separator =
-        SeparatorOf(args.Choice("--separator", {"none", "tab", "space", "comma", "custom"}, "tab"));
+        customGiven && !separatorGiven
+            ? TFileSeparator::Custom
+            : SeparatorOf(
+                  args.Choice("--separator", {"none", "tab", "space", "comma", "custom"}, "tab"));
+    if (customGiven && separator != TFileSeparator::Custom) {
+        throw UsageError{"--custom-separator needs --separator custom"};
+    }
     const std::string customSeparator =
         Utf8ToCp1252(args.ValueOr("--custom-separator", std::string(kDefaultCustomSeparator)));
     ApplyUiLanguage(args);

@@ -304,9 +304,13 @@ public:
         return RealConfigDisk().MakeFolder(folder);
     }
     bool CopyFile(const std::string& from, const std::string& to) override {
-        return RealConfigDisk().CopyFile(from, to);
+        return FileReadable(from) && RealConfigDisk().CopyFile(from, to);
+    }
+    bool FileReadable(const std::string& path) const override {
+        return unreadable.count(path) == 0 && RealConfigDisk().FileReadable(path);
     }
     std::set<std::string> readOnly;
+    std::set<std::string> unreadable;
 };
 
 class FakeUi : public IStartupUi {
@@ -392,6 +396,27 @@ TEST_F(InstalledStartup, NoFolderToKeepTheSettingsIsSaidOnceAndNothingIsWritten)
     EXPECT_NO_THROW(config_.SaveFilterOptions({{"FiltSetStandard", true}}));
     EXPECT_EQ(test::ReadBytes(ProgramIni()), kShipped);
     EXPECT_EQ(ui_.events.size(), 1u);
+}
+
+TEST_F(InstalledStartup, AnUnreadableShippedFileIsSaidOnceAndTheUsersFileIsStillWritten) {
+    disk_.unreadable.insert(ProgramIni());
+    ASSERT_TRUE(Start());
+    // Said in the language of the defaults (French), naming the file, not the folder.
+    ASSERT_EQ(ui_.events.size(), 1u);
+    EXPECT_EQ(ui_.events[0], LanguageText(kTextShippedSettingsUnreadable, true) + ProgramIni());
+    EXPECT_TRUE(config_.SettingsKept);
+    EXPECT_EQ(config_.IniFileName, UserIni());
+    config_.MainFormWidth = 1000;
+    config_.SaveMainFormPlacement();
+    EXPECT_NE(test::ReadBytes(UserIni()).find("Width=1000"), std::string::npos);
+
+    // The next start reads the user's file and says nothing.
+    TdmConfiguration again;
+    again.ConfigDisk = &disk_;
+    again.UserConfigFolder = UserDir();
+    ASSERT_TRUE(again.DataModuleCreate(ProgramDir(), {1024, 768}, ui_));
+    EXPECT_EQ(ui_.events.size(), 1u);
+    EXPECT_EQ(again.MainFormWidth, 1000);
 }
 
 TEST_F(InstalledStartup, AReadingProgramNeitherCopiesNorWritesNorComplains) {

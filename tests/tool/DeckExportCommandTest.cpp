@@ -105,7 +105,12 @@ TEST_F(DeckExportCommand, PrintsUtf8WithTheChosenSeparatorAndDate) {
         {{"--separator", "custom", "--custom-separator", " \xC2\xA7 "},
          "3x \xC2\xA7 1C313 \xC2\xA7 \xC3\x89p\xC3\xA9"
          "e de Hobbit\n"},
+        // The custom separator alone is the separator used, as in the export window.
+        {{"--custom-separator", " / "},
+         "3x / 1C313 / \xC3\x89p\xC3\xA9"
+         "e de Hobbit\n"},
         {{"--date-format", "yyyy-MM-dd"}, "Date\t2007-01-05\n"},
+        {{"--date-format", "d MMMM yyyy"}, "Date\t5 janvier 2007\n"},
     };
     for (const auto& c : cases) {
         std::vector<std::string> args = {"--format", "text", "--lang", "fr"};
@@ -122,6 +127,19 @@ TEST_F(DeckExportCommand, RefusesBadCommandLinesAndDecks) {
     EXPECT_EQ(Export({"--format", "pdf", deck_}).code, 2);
     EXPECT_EQ(Export({"--format", "text", "--separator", "pipe", deck_}).code, 2);
     EXPECT_EQ(Export({"--format", "text"}).code, 2);
+    // An option that would change nothing is refused rather than ignored.
+    const std::vector<std::string> idle[] = {
+        {"--format", "text", "--separator", "tab", "--custom-separator", "/"},
+        {"--format", "html", "--separator", "comma"},
+        {"--format", "bbcode", "--custom-separator", "/"},
+        {"--format", "spoiler", "--date-format", "yyyy"},
+    };
+    for (auto args : idle) {
+        args.push_back(deck_);
+        const auto refused = Export(args);
+        EXPECT_EQ(refused.code, 2) << args[1];
+        EXPECT_EQ(refused.out, "") << args[1];
+    }
 
     const std::string broken = dir_.File("broken.tmd");
     WriteBytes(broken, "not a deck");

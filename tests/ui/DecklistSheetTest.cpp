@@ -16,14 +16,15 @@
 #include "MainWindow.h"
 #include "ModelText.h"
 #include "PrintTool.h"
-#include "UiTestSupport.h"
 #include "SheetFonts.h"
 #include "SheetPreview.h"
+#include "UiTestSupport.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QLocale>
 #include <QProcess>
@@ -189,6 +190,8 @@ private slots:
     void idsMoveTheTitlesRight();
     void fixedLabelsAndTitlesFollowTheCardLanguage();
     void fontsOfTheThreeGroupsAndTheirFallback();
+    void textsFitTheirBoxesWithAWideFont();
+    void datesNameTheMonthInTheCardLanguage();
     void headerPictureByLanguageOrNone();
     void pdfHoldsTheTextsAtTheirPlaces();
     void pdfIsWrittenAtomically();
@@ -359,6 +362,64 @@ void DecklistSheetTest::fixedLabelsAndTitlesFollowTheCardLanguage() {
         QCOMPARE(Text(page, "RPLAPlayerName"), QStringLiteral("Frédéric"));
         QCOMPARE(Text(page, "RPLADeckTitle"), QStringLiteral("Communauté"));
         QCOMPARE(Text(page, "RPLADate"), QStringLiteral("2024-03-02"));
+    }
+}
+
+// A font wider than the designed one: labels shrink into their boxes, values shrink to a
+// readable size and only then lose their end.
+void DecklistSheetTest::textsFitTheirBoxesWithAWideFont() {
+    if (!QFontDatabase::families().contains(QStringLiteral("DejaVu Sans")))
+        QSKIP("DejaVu Sans (fonts-dejavu-core) is not installed");
+    test::EditorFixture f;
+    TDeckList deck = SampleDeck(f.Catalogue(), 3, 3);
+    deck.PlayerName = std::string(60, 'W');
+    TSheetFontNames fonts;
+    fonts.FixedTitle = "DejaVu Sans";
+    fonts.CardTitle = "DejaVu Sans";
+    fonts.MiscTitle = "DejaVu Sans";
+    QImage device(8, 8, QImage::Format_RGB32);
+    const double dpi = 300.0;
+    device.setDotsPerMeterX(qRound(dpi / 0.0254));
+    device.setDotsPerMeterY(qRound(dpi / 0.0254));
+    for (const bool french : {true, false}) {
+        TSheetOptions options;
+        options.French = french;
+        const TDecklistSheet sheet(deck, options, fonts, f.ProgramDir());
+        int shrunkLabels = 0;
+        for (const TSheetItem& item : sheet.Page(0).Items) {
+            if (item.Kind != TSheetItemKind::Text || item.WordWrap || item.Text.isEmpty())
+                continue;
+            const double width = item.Box.width() * dpi / 25.4;
+            const TFittedText fitted = FitSheetText(sheet, item, width, &device);
+            const double painted =
+                QFontMetricsF(fitted.Font, &device).horizontalAdvance(fitted.Text);
+            QVERIFY2(painted <= width + 0.5, qPrintable(item.Name + ": " + fitted.Text));
+            if (!item.FitToBox) {
+                QCOMPARE(fitted.Text, item.Text);
+                shrunkLabels += fitted.Font.pointSizeF() < item.Points ? 1 : 0;
+            } else {
+                QVERIFY2(fitted.Font.pointSizeF() >= std::min(item.Points, kSmallestDataPoints),
+                         qPrintable(item.Name));
+            }
+            if (item.Name == QLatin1String("RPLAPlayerName")) {
+                QCOMPARE(fitted.Font.pointSizeF(), kSmallestDataPoints);
+                QVERIFY(fitted.Text.endsWith(QChar(0x2026)));
+            }
+        }
+        QVERIFY(shrunkLabels > 0); // the wide font did overflow some labels
+    }
+}
+
+void DecklistSheetTest::datesNameTheMonthInTheCardLanguage() {
+    test::EditorFixture f;
+    const TDeckList deck = SampleDeck(f.Catalogue(), 1, 1);
+    for (const bool french : {true, false}) {
+        TSheetOptions options;
+        options.French = french;
+        options.DateFormat = QStringLiteral("dddd d MMMM yyyy");
+        const TDecklistSheet sheet(deck, options, TSheetFontNames{}, f.ProgramDir());
+        QCOMPARE(Text(sheet.Page(0), "RPLADate"), french ? QStringLiteral("samedi 2 mars 2024")
+                                                         : QStringLiteral("Saturday 2 March 2024"));
     }
 }
 

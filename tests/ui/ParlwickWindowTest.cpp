@@ -261,6 +261,16 @@ private slots:
             QVERIFY(w.DisplayVO().CurrentCard() == f.Row(row));
         }
 
+        // A display closed with its window button comes back with the next card, and with
+        // the next search.
+        w.DisplayVO().close();
+        QTest::keyClick(f.Grid(), Qt::Key_Down);
+        QVERIFY(w.DisplayVO().isVisible());
+        QVERIFY(w.DisplayVO().CurrentCard() == f.Row(5));
+        w.DisplayVF().close();
+        f.Type("EDFilterText", "a");
+        QVERIFY(w.DisplayVF().isVisible());
+
         // A site is shown like any card.
         int site = -1;
         for (int i = 0; i < f.Model().rowCount() && site < 0; ++i) {

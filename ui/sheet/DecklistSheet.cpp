@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
+#include <algorithm>
 
 namespace tallowmere {
 namespace {
@@ -55,24 +56,18 @@ void PaintText(QPainter& painter, const TDecklistSheet& sheet, const TSheetItem&
                const TDeviceScale& scale) {
     if (item.Text.isEmpty())
         return;
-    const QFont font = ItemFont(sheet, item);
-    painter.setFont(font);
-    painter.setPen(Qt::black);
     const QRectF box = scale.Rect(item.Box);
     int flags = Qt::AlignTop | (item.AlignRight ? Qt::AlignRight : Qt::AlignLeft);
-    QString text = item.Text;
+    TFittedText fitted{ItemFont(sheet, item), item.Text};
     if (item.WordWrap) {
         flags |= Qt::TextWordWrap;
     } else {
-        flags |= Qt::TextSingleLine;
-        if (item.FitToBox) {
-            text =
-                QFontMetricsF(font, painter.device()).elidedText(text, Qt::ElideRight, box.width());
-        } else {
-            flags |= Qt::TextDontClip;
-        }
+        flags |= Qt::TextSingleLine | Qt::TextDontClip;
+        fitted = FitSheetText(sheet, item, box.width(), painter.device());
     }
-    painter.drawText(box, flags, text);
+    painter.setFont(fitted.Font);
+    painter.setPen(Qt::black);
+    painter.drawText(box, flags, fitted.Text);
 }
 
 void PaintItem(QPainter& painter, const TDecklistSheet& sheet, const TSheetItem& item,
@@ -111,6 +106,29 @@ void PaintItem(QPainter& painter, const TDecklistSheet& sheet, const TSheetItem&
 }
 
 } // namespace
+
+TFittedText FitSheetText(const TDecklistSheet& sheet, const TSheetItem& item, double width,
+                         QPaintDevice* device) {
+    TFittedText fitted{ItemFont(sheet, item), item.Text};
+    const double designed = fitted.Font.pointSizeF();
+    // A value stays readable: below this it is cut instead. A fixed label always fits whole.
+    const double smallest = item.FitToBox ? std::min(designed, kSmallestDataPoints) : 1.0;
+    double advance = QFontMetricsF(fitted.Font, device).horizontalAdvance(fitted.Text);
+    // Text widths do not scale exactly with the size (hinting): shrink in proportion, then
+    // by small steps until the text fits.
+    for (int step = 0; advance > width && step < 20; ++step) {
+        const double size = fitted.Font.pointSizeF();
+        if (size <= smallest)
+            break;
+        const double ratio = step == 0 ? width / advance : 0.97;
+        fitted.Font.setPointSizeF(std::max(smallest, size * ratio));
+        advance = QFontMetricsF(fitted.Font, device).horizontalAdvance(fitted.Text);
+    }
+    if (advance > width)
+        fitted.Text =
+            QFontMetricsF(fitted.Font, device).elidedText(fitted.Text, Qt::ElideRight, width);
+    return fitted;
+}
 
 std::string HeaderPictureName(bool french) {
     return french ? "headervf.jpg" : "headervo.jpg";

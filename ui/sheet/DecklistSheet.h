@@ -6,6 +6,7 @@
 #include "SheetLayout.h"
 
 #include <QByteArray>
+#include <QFont>
 #include <QImage>
 #include <array>
 #include <string>
@@ -52,6 +53,17 @@ private:
     QImage picture_;
     std::array<QString, kSheetFontCount> families_;
 };
+
+// A one-line text as it is painted in a box `width` device units wide: the font shrunk until
+// the text fits, a fixed label as far as needed, a value (FitToBox) down to
+// kSmallestDataPoints and then cut with an ellipsis.
+inline constexpr double kSmallestDataPoints = 6.0;
+struct TFittedText {
+    QFont Font;
+    QString Text;
+};
+TFittedText FitSheetText(const TDecklistSheet& sheet, const TSheetItem& item, double width,
+                         QPaintDevice* device);
 
 // A4 portrait without margins: the sheet places its own 15 mm margins from the paper's corner.
 void PrepareSheetPrinter(QPrinter& printer);

@@ -63,7 +63,8 @@ struct TSheetItem {
     bool Italic = false;
     bool AlignRight = false;
     bool WordWrap = false;
-    // Data texts are cut to their box (with an ellipsis); fixed labels grow with their text.
+    // Data texts shrink to a readable size, then are cut (with an ellipsis); fixed labels shrink
+    // until they fit their box (FitSheetText).
     bool FitToBox = false;
 };
 

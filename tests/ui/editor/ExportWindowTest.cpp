@@ -16,6 +16,7 @@
 #include "ModelText.h"
 #include "OutputTools.h"
 #include "PlainDecklist.h"
+#include "SaveFailure.h"
 #include "UiTestSupport.h"
 #include "export/ExportFormatWindow.h"
 #include "export/OutputWindowTexts.h"
@@ -211,6 +212,12 @@ void ExportWindowTest::windowOpensOnTheStoredChoices() {
     QVERIFY(window.findChild<QRadioButton*>(format)->isChecked());
     QVERIFY(window.findChild<QRadioButton*>(separator)->isChecked());
     QCOMPARE(window.findChild<QLineEdit*>("EDSepCustom")->text(), custom);
+    // Each radio group is one Tab stop, on its checked button; the window starts on the format.
+    QApplication::setActiveWindow(&window);
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QCOMPARE(window.focusWidget(), window.findChild<QRadioButton*>(format));
+    QTest::keyClick(window.focusWidget(), Qt::Key_Tab);
+    QCOMPARE(window.focusWidget(), window.findChild<QRadioButton*>(separator));
     // Typing a custom separator chooses it.
     QTest::keyClicks(window.findChild<QLineEdit*>("EDSepCustom"), "-");
     QVERIFY(window.findChild<QRadioButton*>("RBSepCustom")->isChecked());
@@ -412,7 +419,9 @@ void ExportWindowTest::unwritableFolderShowsTheErrorAndWritesNothing() {
     d.Export({"RBHTMLFormat"}, QString::fromStdString(missing));
     QTRY_COMPARE(boxes.Boxes().size(), 1);
     QCOMPARE(boxes.Boxes().front().icon, QMessageBox::Critical);
-    QVERIFY(!boxes.Boxes().front().text.isEmpty());
+    // Our own sentence first, in the interface language, then the system's reason.
+    QVERIFY(
+        boxes.Boxes().front().text.startsWith(FromModel(LanguageText(kTextFileNotSaved, true))));
     QVERIFY(!std::filesystem::exists(missing));
     // A failed export teaches the dialog nothing.
     QCOMPARE(f.config.HTMLExportDir, folder);

@@ -15,6 +15,8 @@
 #include "FileDialogs.h"
 #include "GeneralPage.h"
 #include "SiteListModel.h"
+#include "ModelText.h"
+#include "SaveFailure.h"
 #include "UiTestSupport.h"
 
 #include <QAbstractButton>
@@ -381,6 +383,8 @@ void MainWindowTest::menusAndSortOrderSurviveARestart() {
         d.window.findChild<QAction*>("MIExStandardXList")->trigger();
         d.window.findChild<QAction*>("MIExPromos")->trigger();
         d.window.findChild<QAction*>("MISortNumber")->trigger();
+        // The sort order is in the file at once, not only at close.
+        QVERIFY(test::ReadBytes(f.IniPath()).find("SourceListOrder=Number") != std::string::npos);
         d.window.move(40, 50);
         QVERIFY(d.window.close());
     }
@@ -582,7 +586,14 @@ void MainWindowTest::aConfigurationThatCannotBeWrittenDoesNotStopTheClose() {
     // A folder where the file should be: every write of the settings fails.
     QFile::remove(QString::fromStdString(f.IniPath()));
     QVERIFY(QDir().mkpath(QString::fromStdString(f.IniPath())));
-    QTest::mouseClick(Find<QToolButton>(d.window, "SBGUIVF"), Qt::LeftButton); // writes at once
+    {
+        // The failed write is said in the general error box, in the language just chosen.
+        test::MessageBoxWatcher boxes;
+        QTest::mouseClick(Find<QToolButton>(d.window, "SBGUIVF"), Qt::LeftButton); // writes at once
+        QTRY_COMPARE(boxes.Boxes().size(), 1);
+        QCOMPARE(boxes.Boxes()[0].icon, QMessageBox::Critical);
+        QVERIFY(boxes.Boxes()[0].text.startsWith(FromModel(LanguageText(kTextSettingsNotSaved, true))));
+    }
     QCOMPARE(Find<QToolButton>(d.window, "SBNew")->text(), QString("Nouveau"));
     d.Type("EDEvent", "Kept in the file");
     const std::string path = f.ProgramDir() + "kept.tmd";

@@ -85,6 +85,14 @@ TfmMain::TfmMain(TdmConfiguration& config, QWidget* parent)
     connect(titleVO_, &QToolButton::clicked, this, [this] { SwitchCardLanguage(false); });
     connect(menus_, &TFilterMenus::FiltersChanged, this, &TfmMain::RefreshDrawDeckSources);
     connect(menus_, &TFilterMenus::SortOrderChanged, this, &TfmMain::RefreshCardLists);
+    // Written at once, like the language choices, so that a crash does not lose it.
+    connect(menus_, &TFilterMenus::SortOrderChanged, this, [this] {
+        try {
+            config_.SaveGeneralSettings();
+        } catch (const std::exception& e) {
+            ShowErrorBox(this, SettingsNotSavedText(e));
+        }
+    });
 
     connect(actions_->Get(TEditorAction::New), &QAction::triggered, fileCommands_,
             &TDeckFileCommands::New);

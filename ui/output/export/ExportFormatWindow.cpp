@@ -3,9 +3,9 @@
 #include "AppLanguages.h"
 #include "Configuration.h"
 #include "MessageBoxes.h"
-#include "SaveFailure.h"
 #include "ModelText.h"
 #include "ModelTextInput.h"
+#include "SaveFailure.h"
 #include "export/OutputWindowTexts.h"
 
 #include <QButtonGroup>
@@ -23,6 +23,17 @@ namespace {
 
 QString ChoiceCaption(int caption) {
     return caption ? FromModel(GUIText(caption)) : QStringLiteral("Apprentice");
+}
+
+// A radio group is one stop of the Tab key, on its checked button; the arrow keys move within
+// it. Unchecked buttons still take a click.
+void TabStopOnChecked(QButtonGroup* group) {
+    auto follow = [group] {
+        for (QAbstractButton* button : group->buttons())
+            button->setFocusPolicy(button->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+    };
+    follow();
+    QObject::connect(group, &QButtonGroup::buttonToggled, group, follow);
 }
 
 } // namespace
@@ -59,6 +70,9 @@ TfmExportFormat::TfmExportFormat(TdmConfiguration& config, std::optional<TExport
 
     ApplyLanguage();
     ShowSettings(shown);
+    TabStopOnChecked(formats_);
+    TabStopOnChecked(separators_);
+    formats_->checkedButton()->setFocus();
 }
 
 QGroupBox* TfmExportFormat::BuildFormatGroup() {
