@@ -255,8 +255,8 @@ void ImportWindowTest::aListsRowsStartTickedAndSayWhatTheyChange() {
 void ImportWindowTest::aLineLeftOutIsCorrectedOrResolvedInPlace() {
     test::EditorFixture f(kEnglish);
     LoadSample(f.document, f);
-    TfmImportDeck window(f.context,
-                         std::string_view("Shadow\n3 Goblin Runer\nFree Peoples\n2 Sam\n"));
+    TfmImportDeck window(f.context, std::string_view("Shadow\n3 Goblin Runer\nFree Peoples: 2 Sam\n"
+                                                     "Sam, Samwise the Brave\n"));
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     auto* unmatched = window.findChild<QListWidget*>("LBUnmatched");
@@ -276,7 +276,7 @@ void ImportWindowTest::aLineLeftOutIsCorrectedOrResolvedInPlace() {
     QCOMPARE(Lines(window).Line(runner).Quantity, 3);
 
     // The ambiguous title: one of its cards picked, with the line's quantity.
-    QCOMPARE(edit->text(), QString("2 Sam"));
+    QCOMPARE(edit->text(), QString("Free Peoples: 2 Sam"));
     QVERIFY(candidates->isEnabled());
     QCOMPARE(candidates->count(), 5);
     QCOMPARE(candidates->itemText(3), QString("Sam, Son of Hamfast (1U311)"));
@@ -287,6 +287,10 @@ void ImportWindowTest::aLineLeftOutIsCorrectedOrResolvedInPlace() {
     QVERIFY(sam >= 0);
     QCOMPARE(Lines(window).Line(sam).Quantity, 2);
     QCOMPARE(Lines(window).Line(sam).Checked, true);
+    // The heading the line began with still holds for the lines after it.
+    const int brave = RowOfCard(Lines(window), f.Card("8R112"));
+    QVERIFY(brave >= 0);
+    QCOMPARE(Lines(window).Line(brave).LineKind, TImportLineKind::FreePeoples);
     QVERIFY(!edit->isEnabled());
 }
 

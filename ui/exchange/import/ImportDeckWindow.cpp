@@ -201,8 +201,15 @@ void TfmImportDeck::PickCandidate(int index, int candidate) {
     const TDecklistUnmatchedLine& line = unmatched_[index];
     if (candidate < 0 || candidate >= static_cast<int>(line.Candidates.size()))
         return;
-    // The card by its ID, under the same heading and with the same quantity.
-    CorrectLine(index, std::to_string(line.Quantity) + " " + line.Candidates[candidate]->ID);
+    // The card by its ID, with the same quantity and the heading the line began with, which
+    // the lines after it stay under.
+    std::string text = std::to_string(line.Quantity) + " " + line.Candidates[candidate]->ID;
+    if (const auto colon = line.Text.find(':');
+        colon != std::string::npos &&
+        DecklistHeadingOf(std::string_view(line.Text).substr(0, colon), true) !=
+            TDecklistSection::None)
+        text = line.Text.substr(0, colon + 1) + " " + text;
+    CorrectLine(index, text);
 }
 
 void TfmImportDeck::ApplyLanguage() {
