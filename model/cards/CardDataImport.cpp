@@ -82,11 +82,12 @@ struct Rejected {
     std::string reason;
 };
 
-// Windows-1252 with no TAB or line break: one catalogue field.
+// Windows-1252 with no control byte: one catalogue field (a TAB or a line break would split the
+// line, a NUL would end the catalogue text).
 std::string FieldText(std::string_view utf8) {
     std::string text = Utf8ToCp1252(utf8);
     for (char& c : text) {
-        if (c == '\t' || c == '\r' || c == '\n') {
+        if (static_cast<unsigned char>(c) < 0x20) {
             c = ' ';
         }
     }

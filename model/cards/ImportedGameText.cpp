@@ -67,7 +67,8 @@ public:
                 out_ += "[COMMA]";
                 ++i;
                 continue;
-            } else if (c == '\r' || c == '\t') {
+            } else if (static_cast<unsigned char>(c) < 0x20) {
+                // A control byte would break the catalogue line (a NUL would even end the text).
                 Text(' ');
                 ++i;
                 continue;

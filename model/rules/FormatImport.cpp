@@ -38,7 +38,7 @@ std::string Text(const HjsonValue* value) {
     }
     std::string text = Utf8ToCp1252(value->text);
     for (char& c : text) {
-        if (c == '\t' || c == '\r' || c == '\n') {
+        if (static_cast<unsigned char>(c) < 0x20) {
             c = ' ';
         }
     }

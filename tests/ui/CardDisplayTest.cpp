@@ -8,9 +8,12 @@
 #include "CardClipboard.h"
 #include "CardDisplayTool.h"
 #include "CardImageDisplay.h"
+#include "CardInfo.h"
 #include "CardInfoList.h"
+#include "CardLines.h"
 #include "CardText.h"
 #include "CardTextView.h"
+#include "Codec.h"
 #include "DrawDeckPage.h"
 #include "EditorFixture.h"
 #include "FacePicture.h"
@@ -144,6 +147,8 @@ private slots:
     void markupBecomesStyledParagraphsWithSymbols_data();
     void markupBecomesStyledParagraphsWithSymbols();
     void errataFollowTheCheckBox();
+    void missingFrenchTextsShowTheEnglishMarked_data();
+    void missingFrenchTextsShowTheEnglishMarked();
     void sitesShowNumberAndCost_data();
     void sitesShowNumberAndCost();
     void sameCardIsNotDrawnAgainAndClearHidesTheFace();
@@ -352,6 +357,51 @@ void CardDisplayTest::markupBecomesStyledParagraphsWithSymbols() {
         }
     }
     QCOMPARE(seen, styles);
+}
+
+void CardDisplayTest::missingFrenchTextsShowTheEnglishMarked_data() {
+    QTest::addColumn<int>("interfaceLanguage");
+    QTest::addColumn<bool>("french");
+    QTest::addColumn<QByteArray>("frenchText");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("gameText");
+    QTest::newRow("English interface, French cards")
+        << kLanguageEnglish << true << QByteArray() << "Aragorn\nHeir of the Realms"
+        << "English text|Ranger.";
+    QTest::newRow("French interface, French cards")
+        << kLanguageFrench << true << QByteArray() << "Aragorn\nHeir of the Realms"
+        << "texte anglais|Ranger.";
+    QTest::newRow("English cards")
+        << kLanguageFrench << false << QByteArray() << "Aragorn\nHeir of the Realms"
+        << "Ranger.";
+    QTest::newRow("a French text of its own")
+        << kLanguageEnglish << true << QByteArray("Rôdeur.") << "Aragorn\nHéritier"
+        << "Rôdeur.";
+}
+
+void CardDisplayTest::missingFrenchTextsShowTheEnglishMarked() {
+    QFETCH(int, interfaceLanguage);
+    QFETCH(bool, french);
+    QFETCH(QByteArray, frenchText);
+    QFETCH(QString, title);
+    QFETCH(QString, gameText);
+    DisplayFixture d(interfaceLanguage, french);
+    const bool translated = !frenchText.isEmpty();
+    TCardInfoItem card;
+    card.ParseLine(test::CardLine({{0, "V1R52"},
+                                   {6, "Aragorn"},
+                                   {7, "Heir of the Realms"},
+                                   {8, translated ? "Aragorn" : ""},
+                                   {9, translated ? W("Héritier") : ""},
+                                   {17, "FP"},
+                                   {18, "COMPANION"},
+                                   {20, "1"},
+                                   {21, "Gondor"},
+                                   {33, "Ranger."},
+                                   {35, W(frenchText.toStdString())}}));
+    d.display->ShowCard(&card);
+    QCOMPARE(d.Label("LACardTitle"), title);
+    QCOMPARE(d.GameText().replace(QLatin1Char('\n'), QLatin1Char('|')), gameText);
 }
 
 void CardDisplayTest::errataFollowTheCheckBox() {

@@ -87,6 +87,18 @@ QString SiteNumberText(const TCardInfoItem& site) {
     }
 }
 
+// French texts a card lacks show as its English ones, marked so that no one takes them for a
+// translation.
+std::string ShownGameText(const TCardInfoItem& card, bool french) {
+    if (!french) {
+        return card.GameTextVO;
+    }
+    if (!card.FrenchFromEnglish) {
+        return card.GameTextVF;
+    }
+    return GUIText(kTextEnglishText) + "[ITALIC][BR]" + card.GameTextVF;
+}
+
 } // namespace
 
 TCardFace::TCardFace(QWidget* parent) : TColourPanel(parent) {
@@ -274,7 +286,7 @@ void TCardFace::ShowCard(const TCardInfoItem& card, bool french) {
     Picture(TFacePicture::SignetGandalf)->setVisible(card.Signet == TSignet::Gandalf);
     Picture(TFacePicture::SignetTheoden)->setVisible(card.Signet == TSignet::Theoden);
 
-    gameText_->RenderMarkup(french ? card.GameTextVF : card.GameTextVO, 0, false);
+    gameText_->RenderMarkup(ShownGameText(card, french), 0, false);
 }
 
 void TCardFace::ShowSite(const TCardInfoItem& site, bool french) {
@@ -297,7 +309,7 @@ void TCardFace::ShowSite(const TCardInfoItem& site, bool french) {
 
     collectorInfo_->setText(ModelText(site.CollectorInfo));
     type_->setText(ModelText(french ? site.TitleVF : site.TitleVO));
-    gameText_->RenderMarkup(french ? site.GameTextVF : site.GameTextVO, 0, false);
+    gameText_->RenderMarkup(ShownGameText(site, french), 0, false);
 }
 
 } // namespace tallowmere

@@ -10,5 +10,6 @@ inline constexpr int kTextCornerValue = 406;   // the lower corner: signet, site
 inline constexpr int kTextCopyCard = 407;      // the button that opens the copy menu
 inline constexpr int kTextNoPicture = 408;     // the picture window without a picture
 inline constexpr int kTextSiteNumber = 409;    // a site's number in the upper corner
+inline constexpr int kTextEnglishText = 800;   // above the English text of a card without French
 
 } // namespace tallowmere
