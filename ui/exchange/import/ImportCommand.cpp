@@ -33,6 +33,11 @@ void ShowImportWindow(TfmMain& window, const TDeckList& source,
 
 void ImportCardList(TfmMain& window, std::string_view bytes) {
     TfmImportDeck importWindow(window.Context(), bytes, &window);
+    // Too few free slots for the list's sites: nothing the user chose is replaced.
+    if (!importWindow.SitesFit()) {
+        ShowWarningBox(&window, GUIText(kTextTooFewFreeSiteSlots));
+        return;
+    }
     importWindow.exec();
 }
 

@@ -49,6 +49,8 @@ TfmImportDeck::TfmImportDeck(TEditorContext& context, std::string_view listBytes
     bool utf8 = false;
     listLines_ = SplitDecklistLines(DecodeDecklistText(listBytes, &utf8));
     TTextDecklist list = reader_->ReadDecoded(JoinedLines());
+    // A list's unnumbered sites have no slot of their own: they take the deck's free slots.
+    sitesFit_ = MoveListedSitesToFreeSlots(list.Deck, context_.Document.Deck());
     unmatched_ = std::move(list.Unmatched);
     Build(list.Deck);
 }
@@ -188,6 +190,7 @@ void TfmImportDeck::CorrectLine(int index, const std::string& text) {
         return;
     listLines_[number - 1] = text;
     TTextDecklist list = reader_->ReadDecoded(JoinedLines());
+    sitesFit_ = MoveListedSitesToFreeSlots(list.Deck, context_.Document.Deck());
     unmatched_ = std::move(list.Unmatched);
     lines_->ReplaceLines(BuildImportLines(list.Deck, true));
     FillUnmatched();

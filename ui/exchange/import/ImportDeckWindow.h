@@ -50,6 +50,10 @@ public:
 
     void ApplyLanguage();
 
+    // False when the list's unnumbered sites outnumber the open deck's free slots: the list
+    // cannot be imported without replacing sites the user chose.
+    bool SitesFit() const { return sitesFit_; }
+
     static constexpr int kClientWidth = 749;
     static constexpr int kClientHeight = 496;
 
@@ -66,6 +70,7 @@ private:
     std::vector<TDecklistUnmatchedLine> unmatched_;
     std::unique_ptr<TTextDecklistReader> reader_; // a text list only
     std::vector<std::string> listLines_;          // Windows-1252
+    bool sitesFit_ = true;
     QLineEdit* EDLine = nullptr;
     QPushButton* BBMatch = nullptr;
     QComboBox* CBCandidates = nullptr;
