@@ -24,7 +24,7 @@ const std::vector<TextPair>& Table() {
         std::vector<TextPair> texts(kInterfaceTextCount + 1);
         [[maybe_unused]] int last = 0;
         for (const auto part : {detail::InterfaceTextsPart1(), detail::InterfaceTextsPart2(),
-                                 detail::InterfaceTextsPart3()}) {
+                                detail::InterfaceTextsPart3()}) {
             for (const detail::InterfaceTextSource& source : part) {
                 assert(source.number > last && source.number <= kInterfaceTextCount);
                 last = source.number;

@@ -2,7 +2,6 @@
 // so that no entry ever changes its number.
 #include "InterfaceTexts.h"
 
-
 namespace tallowmere::detail {
 
 namespace {

@@ -83,14 +83,10 @@ TEST(ExportOptions, DatePatternsFromLocales) {
         const char* utf8;
         const char* expected;
     } cases[] = {
-        {"dd/MM/yyyy", "dd/MM/yyyy"},
-        {"d.MM.yyyy 'г'.", "d.MM.yyyy"},
-        {"d\u200F/M\u200F/yyyy", "d/M/yyyy"},
-        {"'г' d.MM.yyyy", "d.MM.yyyy"},
-        {"yyyy年M月d日", "yyyy M d"},
-        {"d 'de' MMMM 'г' yyyy", "d' de 'MMMM yyyy"},
-        {"'it''s' d г", "'it''s 'd"},
-        {"d.MM.yyyy 'éé'", "d.MM.yyyy 'éé'"},
+        {"dd/MM/yyyy", "dd/MM/yyyy"},         {"d.MM.yyyy 'г'.", "d.MM.yyyy"},
+        {"d\u200F/M\u200F/yyyy", "d/M/yyyy"}, {"'г' d.MM.yyyy", "d.MM.yyyy"},
+        {"yyyy年M月d日", "yyyy M d"},         {"d 'de' MMMM 'г' yyyy", "d' de 'MMMM yyyy"},
+        {"'it''s' d г", "'it''s 'd"},         {"d.MM.yyyy 'éé'", "d.MM.yyyy 'éé'"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(DatePatternFromUtf8(c.utf8), W(c.expected)) << c.utf8;

@@ -212,8 +212,7 @@ void CardDisplayTest::cardFillsTheFace() {
     QAccessibleInterface* text =
         QAccessible::queryAccessibleInterface(d.Child<TCardTextView>("RVCardText"));
     QVERIFY(text && text->textInterface());
-    const QString spoken =
-        text->textInterface()->text(0, text->textInterface()->characterCount());
+    const QString spoken = text->textInterface()->text(0, text->textInterface()->characterCount());
     QVERIFY2(spoken.startsWith(gameTextStart), qPrintable(spoken));
     QVERIFY2(spoken.contains(QStringLiteral("Gandalf culture")), qPrintable(spoken));
     QVERIFY2(spoken.contains(QStringLiteral("twilight 1")), qPrintable(spoken));

@@ -3,9 +3,9 @@
 #include "AppLanguages.h"
 #include "FileDialogs.h"
 #include "MessageBoxes.h"
-#include "SaveFailure.h"
 #include "ModelText.h"
 #include "Pictures.h"
+#include "SaveFailure.h"
 #include "SheetTexts.h"
 
 #include <QApplication>

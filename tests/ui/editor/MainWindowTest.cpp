@@ -14,9 +14,9 @@
 #include "EditorStatusBar.h"
 #include "FileDialogs.h"
 #include "GeneralPage.h"
-#include "SiteListModel.h"
 #include "ModelText.h"
 #include "SaveFailure.h"
+#include "SiteListModel.h"
 #include "UiTestSupport.h"
 
 #include <QAbstractButton>
@@ -592,7 +592,8 @@ void MainWindowTest::aConfigurationThatCannotBeWrittenDoesNotStopTheClose() {
         QTest::mouseClick(Find<QToolButton>(d.window, "SBGUIVF"), Qt::LeftButton); // writes at once
         QTRY_COMPARE(boxes.Boxes().size(), 1);
         QCOMPARE(boxes.Boxes()[0].icon, QMessageBox::Critical);
-        QVERIFY(boxes.Boxes()[0].text.startsWith(FromModel(LanguageText(kTextSettingsNotSaved, true))));
+        QVERIFY(
+            boxes.Boxes()[0].text.startsWith(FromModel(LanguageText(kTextSettingsNotSaved, true))));
     }
     QCOMPARE(Find<QToolButton>(d.window, "SBNew")->text(), QString("Nouveau"));
     d.Type("EDEvent", "Kept in the file");

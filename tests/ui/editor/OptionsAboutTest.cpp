@@ -4,9 +4,9 @@
 // picture folder that take effect when chosen; the about window's texts, version, links and
 // scrolling credits.
 #include "AppLanguages.h"
+#include "CardGridCells.h"
 #include "CardIconTexts.h"
 #include "CardIconsLegend.h"
-#include "CardGridCells.h"
 #include "CardInfoList.h"
 #include "Configuration.h"
 #include "DrawDeckPage.h"
@@ -549,8 +549,8 @@ void OptionsAboutTest::aboutOpensTheLegendOfTheCardIcons() {
                 for (QLabel* label : legend->findChildren<QLabel*>())
                     if (!label->text().isEmpty() && label->pixmap().isNull())
                         shown << label->text();
-                legend->grab().save(QStringLiteral("/tmp/card-icons-legend-%1.png")
-                                        .arg(french ? "fr" : "en"));
+                legend->grab().save(
+                    QStringLiteral("/tmp/card-icons-legend-%1.png").arg(french ? "fr" : "en"));
                 legend->reject();
             },
             &seen);

@@ -47,9 +47,10 @@ std::string FolderOf(const std::string& path) {
 
 } // namespace
 
-TDeckFileCommands::TDeckFileCommands(QWidget* window, TdmConfiguration& config, TDeckDocument& document)
-    : QObject(window), window_(window), config_(config), document_(document), menu_(new QMenu(window)),
-      adapter_(std::make_unique<MenuAdapter>(menu_)) {
+TDeckFileCommands::TDeckFileCommands(QWidget* window, TdmConfiguration& config,
+                                     TDeckDocument& document)
+    : QObject(window), window_(window), config_(config), document_(document),
+      menu_(new QMenu(window)), adapter_(std::make_unique<MenuAdapter>(menu_)) {
     menu_->setObjectName("PMMRUFiles");
     recent_.Bind(
         adapter_.get(),
@@ -68,8 +69,9 @@ TDeckFileCommands::~TDeckFileCommands() = default;
 bool TDeckFileCommands::QuerySaveChanges() {
     if (!document_.IsModified())
         return true;
-    const auto answer = QMessageBox::question(window_, window_->windowTitle(), FromModel(GUIText(209)),
-                                              QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    const auto answer =
+        QMessageBox::question(window_, window_->windowTitle(), FromModel(GUIText(209)),
+                              QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
     if (answer == QMessageBox::Yes) {
         Save();
         return !document_.IsModified();
@@ -135,10 +137,12 @@ bool TDeckFileCommands::SaveAs() {
     if (!document_.FileName().empty()) {
         request.InitialPath = FromNativePath(document_.FileName());
     } else {
-        const std::string folder = FolderOf(lastSave_.empty() ? config_.SaveDir + "*.tmd" : lastSave_);
+        const std::string folder =
+            FolderOf(lastSave_.empty() ? config_.SaveDir + "*.tmd" : lastSave_);
         const std::string name = document_.Deck().BuildFileName(config_.FileNameTemplate);
         // A template that gives no name proposes the wildcard, which the dialog shows as a filter.
-        request.InitialPath = FromNativePath(folder) + FromModel(name.empty() ? std::string("*") : name) + ".tmd";
+        request.InitialPath =
+            FromNativePath(folder) + FromModel(name.empty() ? std::string("*") : name) + ".tmd";
     }
     if (BeforeFileDialog)
         BeforeFileDialog();

@@ -29,16 +29,22 @@ struct Placement {
 
 Placement PlacementOf(TdmConfiguration& c, TToolWindow kind) {
     switch (kind) {
-    case TToolWindow::Filters: return {&c.FilterFormVisible, &c.FilterFormLeft, &c.FilterFormTop, nullptr, nullptr};
+    case TToolWindow::Filters:
+        return {&c.FilterFormVisible, &c.FilterFormLeft, &c.FilterFormTop, nullptr, nullptr};
     case TToolWindow::Statistics:
-        return {&c.StatisticsFormVisible, &c.StatisticsFormLeft, &c.StatisticsFormTop, nullptr, nullptr};
+        return {&c.StatisticsFormVisible, &c.StatisticsFormLeft, &c.StatisticsFormTop, nullptr,
+                nullptr};
     case TToolWindow::CardDisplay:
-        return {&c.CardDisplayFormVisible, &c.CardDisplayFormLeft, &c.CardDisplayFormTop, nullptr, nullptr};
+        return {&c.CardDisplayFormVisible, &c.CardDisplayFormLeft, &c.CardDisplayFormTop, nullptr,
+                nullptr};
     case TToolWindow::Notes:
-        return {&c.NotesFormVisible, &c.NotesFormLeft, &c.NotesFormTop, &c.NotesFormHeight, &c.NotesFormWidth};
-    case TToolWindow::ScratchPad: break;
+        return {&c.NotesFormVisible, &c.NotesFormLeft, &c.NotesFormTop, &c.NotesFormHeight,
+                &c.NotesFormWidth};
+    case TToolWindow::ScratchPad:
+        break;
     }
-    return {&c.ScratchFormVisible, &c.ScratchFormLeft, &c.ScratchFormTop, &c.ScratchFormHeight, &c.ScratchFormWidth};
+    return {&c.ScratchFormVisible, &c.ScratchFormLeft, &c.ScratchFormTop, &c.ScratchFormHeight,
+            &c.ScratchFormWidth};
 }
 
 struct ToggleRow {
@@ -62,12 +68,15 @@ QPoint OnScreen(QPoint kept, QSize size) {
         if (screen->availableGeometry().intersects(QRect(kept, size)))
             return kept;
     const QScreen* primary = QGuiApplication::primaryScreen();
-    return primary ? primary->availableGeometry().center() - QPoint(size.width() / 2, size.height() / 2) : kept;
+    return primary
+               ? primary->availableGeometry().center() - QPoint(size.width() / 2, size.height() / 2)
+               : kept;
 }
 
 } // namespace
 
-TToolWindowSet::TToolWindowSet(TdmConfiguration& config, QWidget* mainWindow) : QObject(mainWindow), config_(config), main_(mainWindow) {
+TToolWindowSet::TToolWindowSet(TdmConfiguration& config, QWidget* mainWindow)
+    : QObject(mainWindow), config_(config), main_(mainWindow) {
     for (int i = 0; i < kToolWindowCount; ++i) {
         auto* toggle = new QToolButton(mainWindow);
         toggle->setObjectName(kToggles[i].name);
@@ -77,7 +86,8 @@ TToolWindowSet::TToolWindowSet(TdmConfiguration& config, QWidget* mainWindow) : 
         toggle->setIcon(ToolbarIcon(kToggles[i].glyph));
         toggle->setEnabled(false);
         const auto kind = static_cast<TToolWindow>(i);
-        connect(toggle, &QToolButton::clicked, this, [this, kind](bool down) { OnToggled(kind, down); });
+        connect(toggle, &QToolButton::clicked, this,
+                [this, kind](bool down) { OnToggled(kind, down); });
         toggles_[static_cast<std::size_t>(i)] = toggle;
     }
     // F6 and Shift+F6 go round the main window and the tool windows shown, from whichever of
@@ -87,8 +97,7 @@ TToolWindowSet::TToolWindowSet(TdmConfiguration& config, QWidget* mainWindow) : 
         auto* key = new QShortcut(keys, main_);
         key->setObjectName(forward ? "SCNextWindow" : "SCPreviousWindow");
         key->setContext(Qt::ApplicationShortcut);
-        connect(key, &QShortcut::activated, this,
-                [this, forward] { ActivateNextWindow(forward); });
+        connect(key, &QShortcut::activated, this, [this, forward] { ActivateNextWindow(forward); });
     }
     ApplyLanguage();
 }
@@ -127,8 +136,8 @@ void TToolWindowSet::SetWindow(TToolWindow kind, QWidget* window, IToolWindowSet
 void TToolWindowSet::ApplyLanguage() {
     for (int i = 0; i < kToolWindowCount; ++i) {
         QToolButton* toggle = toggles_[static_cast<std::size_t>(i)];
-        const QString caption =
-            kToggles[i].entry ? FromModel(GUIText(kToggles[i].entry)) : QString::fromLatin1(kToggles[i].fixed);
+        const QString caption = kToggles[i].entry ? FromModel(GUIText(kToggles[i].entry))
+                                                  : QString::fromLatin1(kToggles[i].fixed);
         toggle->setText(caption);
         toggle->setAccessibleName(caption);
         toggle->setToolTip(caption);
@@ -169,11 +178,21 @@ void TToolWindowSet::Store(TToolWindow kind) {
 
 void TToolWindowSet::Write(TToolWindow kind) const {
     switch (kind) {
-    case TToolWindow::Filters: config_.SaveFilterFormPlacement(); break;
-    case TToolWindow::Statistics: config_.SaveStatisticsFormPlacement(); break;
-    case TToolWindow::CardDisplay: config_.SaveCardDisplayPlacement(); break;
-    case TToolWindow::Notes: config_.SaveNotesFormPlacement(); break;
-    case TToolWindow::ScratchPad: config_.SaveScratchFormPlacement(); break;
+    case TToolWindow::Filters:
+        config_.SaveFilterFormPlacement();
+        break;
+    case TToolWindow::Statistics:
+        config_.SaveStatisticsFormPlacement();
+        break;
+    case TToolWindow::CardDisplay:
+        config_.SaveCardDisplayPlacement();
+        break;
+    case TToolWindow::Notes:
+        config_.SaveNotesFormPlacement();
+        break;
+    case TToolWindow::ScratchPad:
+        config_.SaveScratchFormPlacement();
+        break;
     }
 }
 

@@ -7,9 +7,9 @@
 #include "DeckStatistics.h"
 #include "FileDialogs.h"
 #include "MessageBoxes.h"
-#include "SaveFailure.h"
 #include "ModelText.h"
 #include "PlainDecklist.h"
+#include "SaveFailure.h"
 #include "export/ExportFormatWindow.h"
 
 #include <QClipboard>

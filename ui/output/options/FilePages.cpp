@@ -6,9 +6,9 @@
 #include "FileDialogs.h"
 #include "FolderChooser.h"
 #include "MessageBoxes.h"
-#include "SaveFailure.h"
 #include "ModelText.h"
 #include "ModelTextInput.h"
+#include "SaveFailure.h"
 #include "export/OutputWindowTexts.h"
 #include "options/OptionsPages.h"
 

@@ -3,8 +3,8 @@
 #include "AppLanguages.h"
 #include "Configuration.h"
 #include "MessageBoxes.h"
-#include "SaveFailure.h"
 #include "ModelText.h"
+#include "SaveFailure.h"
 #include "options/OptionsPages.h"
 
 #include <QHBoxLayout>
