@@ -94,10 +94,6 @@ QVariant TScratchPadModel::data(const QModelIndex& index, int role) const {
         return QVariant::fromValue(card);
     case kQuantityRole:
         return card && quantityButton && DrawDeckOf(index.row()) ? QVariant(quantity) : QVariant();
-    case Qt::ToolTipRole:
-        return card && quantityButton && !DrawDeckOf(index.row())
-                   ? FromModel(GUIText(kTextNoDrawDeck))
-                   : QVariant();
     case kCultureIconRole:
         return card ? CultureIconIndex(card->Culture) : -1;
     case Qt::DisplayRole:
@@ -126,6 +122,9 @@ QVariant TScratchPadModel::data(const QModelIndex& index, int role) const {
     case Qt::ToolTipRole:
         if (card && column == kSourceTitle)
             return CardFlagsToolTip(*card, language_.CardFrench());
+        // A card no draw deck holds says why its buttons are greyed before anything else.
+        if (card && quantityButton && !DrawDeckOf(index.row()))
+            return FromModel(GUIText(kTextNoDrawDeck));
         if (card && quantityButton)
             return OwnedText(*card);
         return {};
