@@ -229,7 +229,7 @@ TEST(ImportedGameText, HtmlBecomesCardMarkup) {
         {"<u>under</u> &lt;tag&gt; &amp; &unknown;", "under <tag> & &unknown[COMMA]"},
         {"<i>Lore.</i>", "Lore.[ITALIC]"},
         {"  spaced\t", "spaced"},
-        {"control\x01bytes\x1F", "control bytes"},
+        {"control\x01" "bytes\x1F", "control bytes"},
         {"unclosed <b tag", "unclosed <b tag"},
     };
     for (const Case& c : cases) {

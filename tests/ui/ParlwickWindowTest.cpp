@@ -264,9 +264,9 @@ private slots:
         // A display closed with its window button comes back with the next card, and with
         // the next search.
         w.DisplayVO().close();
-        QTest::keyClick(f.Grid(), Qt::Key_Down);
+        QTest::keyClick(f.Grid(), Qt::Key_Down); // from the first card, after Home
         QVERIFY(w.DisplayVO().isVisible());
-        QVERIFY(w.DisplayVO().CurrentCard() == f.Row(5));
+        QVERIFY(w.DisplayVO().CurrentCard() == f.Row(1));
         w.DisplayVF().close();
         f.Type("EDFilterText", "a");
         QVERIFY(w.DisplayVF().isVisible());
