@@ -84,6 +84,10 @@ QWidget* TfmMain::BuildToolbar() {
     for (auto [action, name] :
          {std::pair{actions_->Undo(), "SBUndo"}, std::pair{actions_->Redo(), "SBRedo"}}) {
         QToolButton* button = ActionButton(bar, action, name);
+        // Pictures alone, as in most editors: their tooltips name the step, and the row of
+        // captions keeps room in French at the window's smallest width.
+        button->setToolButtonStyle(Qt::ToolButtonIconOnly);
+        button->setMinimumWidth(32);
         auto describe = [button, action] { button->setAccessibleDescription(action->toolTip()); };
         connect(action, &QAction::changed, button, describe);
         describe();
