@@ -15,6 +15,8 @@ char32_t Cp1252ToCodePoint(unsigned char byte);
 int CodePointToCp1252(char32_t codePoint);
 
 std::string Cp1252ToUtf8(std::string_view bytes);
+// Appends one Unicode code point as UTF-8.
+void AppendUtf8(std::string& out, char32_t cp);
 
 // Malformed UTF-8 and code points the code page lacks become `replacement`.
 std::string Utf8ToCp1252(std::string_view utf8, char replacement = '?');
@@ -23,6 +25,8 @@ std::string Utf8ToCp1252(std::string_view utf8, char replacement = '?');
 bool IsCp1252Representable(std::string_view utf8);
 
 // A Windows-1252 literal written in UTF-8 source. Tables of texts stay readable this way.
-inline std::string W(std::string_view utf8) { return Utf8ToCp1252(utf8); }
+inline std::string W(std::string_view utf8) {
+    return Utf8ToCp1252(utf8);
+}
 
 } // namespace tallowmere
