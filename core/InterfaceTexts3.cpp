@@ -180,17 +180,18 @@ constexpr InterfaceTextSource kTexts[] = {
     {803, "Import des données de cartes...", "Importing card data..."},
     {804, "%1 cartes importées, %2 errata, %3 ignorées, %4 formats.",
      "%1 cards imported, %2 errata, %3 skipped, %4 formats."},
-    {805, "Cartes ignorées et valeurs inconnues :", "Cards skipped and unknown values :"},
+    {805, "Cartes ignorées et valeurs inconnues :", "Cards skipped and unknown values:"},
     {806, "Aucune carte n'a pu être importée de ce dossier : rien n'a été écrit.",
-     "No card could be imported from this folder : nothing was written."},
+     "No card could be imported from this folder: nothing was written."},
     {807,
      "Les données importées serviront au prochain démarrage de Tallowmere. Redémarrer "
      "maintenant ?",
      "The imported data will be used the next time Tallowmere starts. Restart now?"},
     {808, "Données de cartes importées", "Card data imported"},
-    {809, "Dossier des données : ", "Data folder : "},
+    {809, "Dossier des données : ", "Data folder: "},
     {810, "Redémarrer", "Restart"},
     {811, "Plus tard", "Later"},
+    {812, "Données de cartes non importées", "Card data not imported"},
 };
 
 } // namespace

@@ -1,8 +1,13 @@
 // Installing the community's card data into a data folder: catalogue, pictures and formats
-// written together, nothing written by a cancelled or empty import.
+// written together, nothing written by a cancelled or empty import; the next start reading them.
 #include "CardDataInstall.h"
 
+#include "AppLanguages.h"
 #include "CardInfoList.h"
+#include "CardLines.h"
+#include "ConfigLocation.h"
+#include "Configuration.h"
+#include "DataLocation.h"
 #include "TestSupport.h"
 
 #include <filesystem>
@@ -65,4 +70,50 @@ TEST(CardDataInstall, WritesNothingWhenCancelledOrEmpty) {
     EXPECT_EQ(nothing.cards.cardCount, 0);
     EXPECT_TRUE(fs::is_empty(data));
     EXPECT_ANY_THROW(InstallCardData((dir.Path() / "none").string(), data));
+}
+
+namespace {
+
+class SilentUi : public IStartupUi {
+public:
+    void ShowError(const std::string& message) override { errors.push_back(message); }
+    void RequestQuit() override {}
+    std::vector<std::string> errors;
+};
+
+} // namespace
+
+TEST(CardDataInstall, TheNextStartReadsTheImportedCatalogueBeforeTheShippedOne) {
+    SetInterfaceLanguage(kLanguageFrench);
+    test::TempDir dir;
+    // An installed copy shipping a one-card catalogue, its collection and picture list.
+    const std::string program = dir.Path().string() + "/program/";
+    fs::create_directories(program);
+    test::WriteBytes(program + std::string(kInstalledMarkerName), "");
+    test::WriteCatalogueFile(program + "CardList.dat", {test::CardLine({{0, "1C1"}})});
+    test::WriteBytes(program + "Collection.txt", "1C1\t1\r\n");
+    test::WriteBytes(program + "CardImages.txt", "1R313\tshipped/1R313.jpg\r\n");
+    const std::string user = dir.Path().string() + "/share/tallowmere/";
+
+    const std::string data = WritableDataDir(program, user, RealConfigDisk());
+    ASSERT_EQ(data, user);
+    InstallCardData(SourceFolder(dir), data);
+
+    TdmConfiguration config;
+    config.UserConfigFolder = dir.Path().string() + "/config/";
+    config.UserDataFolder = user;
+    config.UserHomeFolder = dir.Path().string() + "/";
+    fs::create_directories(config.UserConfigFolder);
+    // A format the user chose among the imported ones, by its name in the data folders.
+    test::WriteBytes(config.UserConfigFolder + "Tallowmere.INI",
+                     "[GeneralOptions]\r\nCustomFormat=formats/pc_movie.txt\r\n");
+    SilentUi ui;
+    ASSERT_TRUE(config.DataModuleCreate(program, {1024, 768}, ui));
+    EXPECT_TRUE(ui.errors.empty());
+    EXPECT_EQ(config.CardList->Count(), 8);
+    const TCardInfoItem* banned = config.CardList->FindByID("1R313");
+    ASSERT_NE(banned, nullptr);
+    EXPECT_EQ(banned->ImageFile, "decipher/LOTR01313.jpg"); // the imported picture list
+    EXPECT_EQ(config.CustomFormatTitle(), "PC-Movie");
+    EXPECT_EQ(banned->MaxCopies, 0);
 }

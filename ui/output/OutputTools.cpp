@@ -4,6 +4,7 @@
 #include "MainWindow.h"
 #include "about/AboutWindow.h"
 #include "export/DeckExport.h"
+#include "options/CardDataImportRun.h"
 #include "options/GeneralOptionsWindow.h"
 
 #include <QAction>
@@ -23,13 +24,18 @@ void InstallExportOptionsAndAbout(TfmMain& window) {
                            [&window] { window.MoveFocusFromGrids(); }, unstored.get()});
         });
     QObject::connect(actions.Get(TEditorAction::Options), &QAction::triggered, &window, [&window] {
+        bool restart = false;
         {
             TfmGeneralOptions options(window.Context().Config, &window);
             options.exec();
+            restart = options.RestartRequested();
         }
         // Even after Cancel: a custom format file chosen in the window stays loaded, and the
         // allowance icons of the lists follow it.
         window.RefreshCardLists();
+        // Imported card data is read at start-up only.
+        if (restart)
+            RestartProgram(window);
     });
     QObject::connect(actions.Get(TEditorAction::About), &QAction::triggered, &window, [&window] {
         TfmAbout about(&window);

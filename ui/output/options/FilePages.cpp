@@ -1,5 +1,6 @@
 // The file naming, image library and custom format pages of the general options window.
 #include "AppLanguages.h"
+#include "CardDataInstall.h"
 #include "CardInfoList.h"
 #include "Configuration.h"
 #include "CustomFormat.h"
@@ -19,10 +20,22 @@
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <filesystem>
 
 namespace tallowmere {
 
 namespace {
+
+// Where the custom format chooser opens: among the formats imported with the card data when
+// there are some (the formats played today), else at the format in force.
+QString CustomFormatStart(const TdmConfiguration& config) {
+    const std::string imported = config.DataFolders().front() + kImportedFormatsFolder;
+    std::error_code error;
+    if (config.CustomFormat.rfind(imported, 0) == 0 ||
+        !std::filesystem::is_directory(std::filesystem::path(imported), error))
+        return FromNativePath(config.CustomFormat);
+    return FromNativePath(imported);
+}
 
 // Interface texts hold Windows line breaks; a text view wants plain ones.
 QString MultiLineText(const std::string& cp1252) {
@@ -188,7 +201,7 @@ void TCustomFormatPage::ChooseFile() {
     TFileDialogRequest request;
     request.Title = FromModel(GUIText(399));
     request.Filter = QtFileFilter(GUIText(398));
-    request.InitialPath = FromNativePath(config_.CustomFormat);
+    request.InitialPath = CustomFormatStart(config_);
     const auto chosen = RunFileDialog(this, request);
     if (!chosen)
         return;

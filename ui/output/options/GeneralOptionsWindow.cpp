@@ -5,6 +5,8 @@
 #include "MessageBoxes.h"
 #include "ModelText.h"
 #include "SaveFailure.h"
+#include "options/CardDataImportRun.h"
+#include "options/CardDataImportTexts.h"
 #include "options/OptionsPages.h"
 
 #include <QHBoxLayout>
@@ -42,6 +44,10 @@ TfmGeneralOptions::TfmGeneralOptions(TdmConfiguration& config, QWidget* parent)
          std::initializer_list<QWidget*>{print_, defaults_, naming_, images_, customFormat_})
         tabs_->addTab(page, QString());
 
+    importCardData_ = new QPushButton(this);
+    importCardData_->setObjectName("BBImportCardData");
+    importCardData_->setAutoDefault(false);
+    connect(importCardData_, &QPushButton::clicked, this, &TfmGeneralOptions::ImportCardData);
     ok_ = new QPushButton(QStringLiteral("OK"), this);
     ok_->setObjectName("BBOk");
     ok_->setDefault(true);
@@ -53,6 +59,7 @@ TfmGeneralOptions::TfmGeneralOptions(TdmConfiguration& config, QWidget* parent)
     buttons->setObjectName("PAButtons");
     auto* buttonRow = new QHBoxLayout(buttons);
     buttonRow->setContentsMargins(0, 0, 0, 0);
+    buttonRow->addWidget(importCardData_);
     buttonRow->addStretch(1);
     buttonRow->addWidget(ok_);
     buttonRow->addWidget(cancel_);
@@ -83,6 +90,8 @@ void TfmGeneralOptions::ApplyLanguage() {
     images_->ApplyLanguage();
     customFormat_->ApplyLanguage();
     tabs_->setAccessibleName(windowTitle());
+    importCardData_->setText(FromModel(GUIText(kTextImportCardData)));
+    importCardData_->setAccessibleName(importCardData_->text());
     ok_->setAccessibleName(ok_->text());
     cancel_->setText(FromModel(GUIText(121)));
     cancel_->setAccessibleName(cancel_->text());
@@ -99,6 +108,17 @@ void TfmGeneralOptions::accept() {
         return;
     }
     QDialog::accept();
+}
+
+void TfmGeneralOptions::ImportCardData() {
+    if (RunCardDataImport(this, config_) != TCardDataImportEnd::RestartChosen)
+        return;
+    // Leaving for the restart keeps what was edited here, as OK does; when the settings cannot
+    // be written the window stays and so does the program.
+    restartRequested_ = true;
+    accept();
+    if (result() != QDialog::Accepted)
+        restartRequested_ = false;
 }
 
 } // namespace tallowmere

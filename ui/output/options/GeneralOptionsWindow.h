@@ -1,7 +1,8 @@
 // The general options window: print fonts, the default values of a new deck, the file name
 // template, the card picture folder and the custom format file. Modal, made for one use. OK
 // stores the edited values and writes the general settings; Cancel stores nothing of them. The
-// picture folder and the custom format file take effect as soon as they are chosen.
+// picture folder and the custom format file take effect as soon as they are chosen. "Import card
+// data..." imports the community's card data into the data folder, whatever becomes of the rest.
 #pragma once
 
 #include <QDialog>
@@ -25,12 +26,18 @@ public:
 
     void ApplyLanguage();
 
+    // The user imported card data and chose to restart: the window closed as OK closes it, and
+    // the program is to start again.
+    bool RestartRequested() const { return restartRequested_; }
+
 protected:
     // OK: the values go to the store and the general settings to the file. When the file cannot
     // be written the error shows and the window stays open.
     void accept() override;
 
 private:
+    void ImportCardData();
+
     TdmConfiguration& config_;
     QTabWidget* tabs_;
     TPrintOptionsPage* print_;
@@ -38,8 +45,10 @@ private:
     TFileNamingPage* naming_;
     TImageLibraryPage* images_;
     TCustomFormatPage* customFormat_;
+    QPushButton* importCardData_;
     QPushButton* ok_;
     QPushButton* cancel_;
+    bool restartRequested_ = false;
 };
 
 } // namespace tallowmere

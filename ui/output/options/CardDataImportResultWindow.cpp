@@ -1,0 +1,132 @@
+#include "options/CardDataImportResultWindow.h"
+
+#include "AppLanguages.h"
+#include "ModelText.h"
+#include "options/CardDataImportTexts.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace tallowmere {
+
+namespace {
+
+constexpr int kClientWidth = 560;
+constexpr int kClientHeight = 380;
+
+QString RelativeTo(const std::string& path, const std::string& folder) {
+    std::string prefix = folder;
+    if (!prefix.empty() && prefix.back() != '/')
+        prefix += '/';
+    if (path.rfind(prefix, 0) == 0)
+        return FromNativePath(path.substr(prefix.size()));
+    return FromNativePath(path);
+}
+
+} // namespace
+
+QStringList CardDataProblemLines(const TCardDataInstallResult& result,
+                                 const std::string& sourceFolder) {
+    QStringList lines;
+    for (const TCardImportProblem& problem : result.cards.skipped) {
+        QString line = RelativeTo(problem.file, sourceFolder);
+        if (problem.line > 0)
+            line += QLatin1Char(':') + QString::number(problem.line);
+        lines << line + QStringLiteral(": ") + FromModel(problem.reason);
+    }
+    for (const std::string& value : result.cards.unknownValues)
+        lines << FromModel(value);
+    if (!result.formatProblem.empty())
+        lines << FromNativePath(result.formatProblem);
+    return lines;
+}
+
+TfmCardDataImportResult::TfmCardDataImportResult(const TCardDataInstallResult& result,
+                                                 const std::string& sourceFolder,
+                                                 const std::string& dataDir, QWidget* parent)
+    : QDialog(parent), imported_(!result.cards.cancelled && result.cards.cardCount > 0) {
+    setObjectName("fmCardDataImportResult");
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    setWindowTitle(
+        FromModel(GUIText(imported_ ? kTextCardDataImported : kTextCardDataNotImported)));
+
+    summary_ = new QLabel(this);
+    summary_->setObjectName("LASummary");
+    summary_->setWordWrap(true);
+    summary_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    if (imported_) {
+        summary_->setText(FromModel(GUIText(kTextCardDataImportSummary))
+                              .arg(result.cards.cardCount)
+                              .arg(result.cards.errataCount)
+                              .arg(result.cards.skipped.size())
+                              .arg(result.formatFiles.size()));
+    } else {
+        summary_->setText(FromModel(GUIText(kTextNoCardImported)));
+    }
+
+    listLabel_ = new QLabel(FromModel(GUIText(kTextCardDataSkipped)), this);
+    listLabel_->setObjectName("LASkipped");
+    list_ = new QPlainTextEdit(this);
+    list_->setObjectName("MOSkipped");
+    list_->setReadOnly(true);
+    // Read-only, yet the keyboard selects and copies a line to look it up in the file.
+    list_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    list_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    list_->setTabChangesFocus(true);
+    list_->setPlainText(CardDataProblemLines(result, sourceFolder).join(QLatin1Char('\n')));
+    list_->setAccessibleName(listLabel_->text());
+    listLabel_->setBuddy(list_);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(summary_);
+    layout->addWidget(listLabel_);
+    layout->addWidget(list_, 1);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    if (imported_) {
+        folderLabel_ = new QLabel(FromModel(GUIText(kTextCardDataFolder)), this);
+        folderLabel_->setObjectName("LADataFolder");
+        folder_ = new QLineEdit(FromNativePath(dataDir), this);
+        folder_->setObjectName("EDDataFolder");
+        folder_->setReadOnly(true);
+        folder_->setAccessibleName(folderLabel_->text().trimmed());
+        folderLabel_->setBuddy(folder_);
+        auto* folderRow = new QHBoxLayout;
+        folderRow->addWidget(folderLabel_);
+        folderRow->addWidget(folder_, 1);
+        layout->addLayout(folderRow);
+
+        question_ = new QLabel(FromModel(GUIText(kTextRestartForCardData)), this);
+        question_->setObjectName("LARestart");
+        question_->setWordWrap(true);
+        layout->addWidget(question_);
+
+        auto* restart = new QPushButton(FromModel(GUIText(kTextRestart)), this);
+        restart->setObjectName("BBRestart");
+        restart->setDefault(true);
+        auto* later = new QPushButton(FromModel(GUIText(kTextLater)), this);
+        later->setObjectName("BBLater");
+        connect(restart, &QPushButton::clicked, this, &QDialog::accept);
+        connect(later, &QPushButton::clicked, this, &QDialog::reject);
+        buttons->addWidget(restart);
+        buttons->addWidget(later);
+    } else {
+        auto* close = new QPushButton(QStringLiteral("OK"), this);
+        close->setObjectName("BBOk");
+        close->setDefault(true);
+        connect(close, &QPushButton::clicked, this, &QDialog::reject);
+        buttons->addWidget(close);
+    }
+    layout->addLayout(buttons);
+
+    // A screen reader hears the outcome when the window opens.
+    setAccessibleDescription(summary_->text());
+    resize(sizeHint().expandedTo(QSize(kClientWidth, kClientHeight)));
+}
+
+} // namespace tallowmere

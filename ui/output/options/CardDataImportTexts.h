@@ -1,0 +1,20 @@
+// The interface texts of the card data import started from the general options window.
+#pragma once
+
+namespace tallowmere {
+
+inline constexpr int kTextImportCardData = 801;       // the button
+inline constexpr int kTextChooseCardDataFolder = 802; // the folder chooser's title
+inline constexpr int kTextImportingCardData = 803;    // the progress window
+inline constexpr int kTextCardDataImportSummary =
+    804;                                         // %1 cards, %2 errata, %3 skipped, %4 formats
+inline constexpr int kTextCardDataSkipped = 805; // above the list of what was left out
+inline constexpr int kTextNoCardImported = 806;
+inline constexpr int kTextRestartForCardData = 807;
+inline constexpr int kTextCardDataImported = 808; // the result window's title
+inline constexpr int kTextCardDataFolder = 809;
+inline constexpr int kTextRestart = 810;
+inline constexpr int kTextLater = 811;
+inline constexpr int kTextCardDataNotImported = 812; // the result window's title, nothing imported
+
+} // namespace tallowmere
