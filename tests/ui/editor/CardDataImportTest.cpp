@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProgressDialog>
+#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 #include <filesystem>
@@ -153,6 +154,7 @@ void CardDataImportTest::importWritesTheDataAndListsWhatWasLeftOut() {
             asked = request;
             return std::optional<QString>();
         });
+        Find<QTabWidget>(window, "PCMain")->setCurrentIndex(4);
         Click(window, "SBCFOpen");
         QVERIFY(asked);
         QCOMPARE(asked->InitialPath, QString::fromStdString(x.data.string() + "/formats/"));

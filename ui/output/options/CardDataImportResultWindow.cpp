@@ -18,13 +18,17 @@ namespace {
 constexpr int kClientWidth = 560;
 constexpr int kClientHeight = 380;
 
-QString RelativeTo(const std::string& path, const std::string& folder) {
+// The paths of the source folder's files without the folder, which the user just chose: the
+// lines fit the box. A reason may name another file of the folder too.
+std::string WithoutFolder(std::string text, const std::string& folder) {
     std::string prefix = folder;
-    if (!prefix.empty() && prefix.back() != '/')
+    if (prefix.empty())
+        return text;
+    if (prefix.back() != '/')
         prefix += '/';
-    if (path.rfind(prefix, 0) == 0)
-        return FromNativePath(path.substr(prefix.size()));
-    return FromNativePath(path);
+    for (size_t at = text.find(prefix); at != std::string::npos; at = text.find(prefix, at))
+        text.erase(at, prefix.size());
+    return text;
 }
 
 } // namespace
@@ -33,10 +37,11 @@ QStringList CardDataProblemLines(const TCardDataInstallResult& result,
                                  const std::string& sourceFolder) {
     QStringList lines;
     for (const TCardImportProblem& problem : result.cards.skipped) {
-        QString line = RelativeTo(problem.file, sourceFolder);
+        QString line = FromNativePath(WithoutFolder(problem.file, sourceFolder));
         if (problem.line > 0)
             line += QLatin1Char(':') + QString::number(problem.line);
-        lines << line + QStringLiteral(": ") + FromModel(problem.reason);
+        lines << line + QStringLiteral(": ") +
+                     FromModel(WithoutFolder(problem.reason, sourceFolder));
     }
     for (const std::string& value : result.cards.unknownValues)
         lines << FromModel(value);
@@ -77,7 +82,8 @@ TfmCardDataImportResult::TfmCardDataImportResult(const TCardDataInstallResult& r
     list_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     list_->setLineWrapMode(QPlainTextEdit::NoWrap);
     list_->setTabChangesFocus(true);
-    list_->setPlainText(CardDataProblemLines(result, sourceFolder).join(QLatin1Char('\n')));
+    const QStringList problems = CardDataProblemLines(result, sourceFolder);
+    list_->setPlainText(problems.join(QLatin1Char('\n')));
     list_->setAccessibleName(listLabel_->text());
     listLabel_->setBuddy(list_);
 
@@ -126,7 +132,10 @@ TfmCardDataImportResult::TfmCardDataImportResult(const TCardDataInstallResult& r
 
     // A screen reader hears the outcome when the window opens.
     setAccessibleDescription(summary_->text());
-    resize(sizeHint().expandedTo(QSize(kClientWidth, kClientHeight)));
+    // Nothing left out: no empty box to look through.
+    listLabel_->setVisible(!problems.isEmpty());
+    list_->setVisible(!problems.isEmpty());
+    resize(sizeHint().expandedTo(QSize(kClientWidth, problems.isEmpty() ? 0 : kClientHeight)));
 }
 
 } // namespace tallowmere
