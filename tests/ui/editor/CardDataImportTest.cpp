@@ -5,6 +5,7 @@
 #include "ConfigLocation.h"
 #include "EditorFixture.h"
 #include "FileDialogs.h"
+#include "UiTestSupport.h"
 #include "options/CardDataImportResultWindow.h"
 #include "options/CardDataImportRun.h"
 #include "options/CardDataImportTexts.h"
@@ -99,6 +100,7 @@ private slots:
     void restartLeavesTheOptionsAsOkDoes();
     void cancelWritesNothing();
     void aFolderWithoutCardsWritesNothing();
+    void aDataFolderThatCannotBeWrittenSaysSo();
     void restartStartsAgainOnlyWhenTheWindowCloses();
     void cleanup() {
         SetFileDialogHook({});
@@ -214,6 +216,25 @@ void CardDataImportTest::aFolderWithoutCardsWritesNothing() {
                               "écrit."));
     QVERIFY(!restartOffered);
     QVERIFY(fs::is_empty(x.data));
+    QVERIFY(!window.RestartRequested());
+}
+
+void CardDataImportTest::aDataFolderThatCannotBeWrittenSaysSo() {
+    ImportFixture x;
+    // A file where the data folder should be: no folder can be made there, not even by root.
+    test::WriteBytes(x.Data("file"), "");
+    x.f.config.UserDataFolder = x.Data("file") + "/tallowmere/";
+    TfmGeneralOptions window(x.f.config);
+    window.show();
+    ChooseFolderNext(window, x.source);
+    bool resultShown = false;
+    WhenModal<TfmCardDataImportResult>(
+        window, [](TfmCardDataImportResult* result) { result->reject(); }, &resultShown);
+    test::MessageBoxWatcher boxes;
+    Click(window, "BBImportCardData");
+    QTRY_COMPARE(boxes.Boxes().size(), 1);
+    QCOMPARE(boxes.Boxes().front().icon, QMessageBox::Critical);
+    QVERIFY(!resultShown);
     QVERIFY(!window.RestartRequested());
 }
 
