@@ -272,6 +272,11 @@ void TfmMain::showEvent(QShowEvent* event) {
         return;
     }
     shown_ = true;
+    // Brought to the screen again now that the frame around the window is known.
+    const bool placed = size() == placedSize_;
+    BringOnScreen(*this, QPoint(TPlacement{}.MainLeft, TPlacement{}.MainTop));
+    if (placed)
+        placedSize_ = size();
     SortCatalogue(*config_.CardList, TSourceListOrder::Number, false);
     for (TfmCardDisplay* display : {displayVO_, displayVF_}) {
         display->show();

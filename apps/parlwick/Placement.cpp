@@ -35,6 +35,19 @@ constexpr int kGripHeight = 24;
 constexpr int kVisibleGripWidth = 40;
 constexpr int kVisibleGripHeight = 8;
 
+// The screen that shows enough of the window's grip to take hold of it, or null.
+const QScreen* ScreenShowingGrip(const QWidget& window) {
+    const QRect grip(window.pos(), QSize(std::min(kGripWidth, window.width()), kGripHeight));
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        const QRect shown = grip.intersected(screen->availableGeometry());
+        if (shown.width() >= std::min(kVisibleGripWidth, grip.width()) &&
+            shown.height() >= kVisibleGripHeight) {
+            return screen;
+        }
+    }
+    return nullptr;
+}
+
 } // namespace
 
 TPlacement ReadPlacement(const std::string& path) {
@@ -63,19 +76,6 @@ void WritePlacement(const std::string& path, const TPlacement& placement) {
     });
 }
 
-// The screen that shows enough of the window's grip to take hold of it, or null.
-const QScreen* ScreenShowingGrip(const QWidget& window) {
-    const QRect grip(window.pos(), QSize(std::min(kGripWidth, window.width()), kGripHeight));
-    for (const QScreen* screen : QGuiApplication::screens()) {
-        const QRect shown = grip.intersected(screen->availableGeometry());
-        if (shown.width() >= std::min(kVisibleGripWidth, grip.width()) &&
-            shown.height() >= kVisibleGripHeight) {
-            return screen;
-        }
-    }
-    return nullptr;
-}
-
 void BringOnScreen(QWidget& window, QPoint fallback) {
     const QScreen* primary = QGuiApplication::primaryScreen();
     if (primary == nullptr) {
@@ -86,11 +86,18 @@ void BringOnScreen(QWidget& window, QPoint fallback) {
         home = primary;
         window.move(primary->availableGeometry().topLeft() + fallback);
     }
+    // Shrunk to what the screen has right of and below the window's corner, never below what
+    // its controls need; whatever still sticks out is moved in.
     const QRect area = home->availableGeometry();
-    if (window.width() > area.width() || window.height() > area.height()) {
-        window.resize(std::min(window.width(), area.width()),
-                      std::min(window.height(), area.height()));
+    const QPoint corner(std::max(window.x(), area.left()), std::max(window.y(), area.top()));
+    // The frame is known once the window is shown; before, it counts as none.
+    const QSize frame = window.frameGeometry().size() - window.size();
+    const QSize room = QSize(area.right() + 1 - corner.x(), area.bottom() + 1 - corner.y()) - frame;
+    if (window.width() > room.width() || window.height() > room.height()) {
+        window.resize(std::min(window.width(), room.width()),
+                      std::min(window.height(), room.height()));
     }
+    KeepWhollyOnScreen(window);
 }
 
 void KeepWhollyOnScreen(QWidget& window) {

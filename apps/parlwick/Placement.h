@@ -33,8 +33,9 @@ TPlacement ReadPlacement(const std::string& path);
 void WritePlacement(const std::string& path, const TPlacement& placement);
 
 // A window whose title bar no screen shows goes to `fallback` on the primary screen (counted
-// from its available area's corner), and a window larger than the area of the screen showing
-// it is shrunk to it: a file written on a larger or second monitor must not lose the window.
+// from its available area's corner), and a window that runs off the area of the screen showing
+// it is shrunk, then moved, into it: a file written on a larger or second monitor must not
+// lose the window.
 void BringOnScreen(QWidget& window, QPoint fallback);
 // Moves a window no larger than the available area of the screen showing its title bar by the
 // least distance that puts the whole of it there.

@@ -73,7 +73,7 @@ private slots:
             QVERIFY2(w.minimumSizeHint().width() <= area.width(),
                      qPrintable(
                          QStringLiteral("%1: %2").arg(language).arg(w.minimumSizeHint().width())));
-            QVERIFY2(w.width() <= area.width(), language);
+            QVERIFY2(area.contains(w.frameGeometry()), language);
             // No control is squeezed below what it needs.
             for (QWidget* control : w.findChild<QGroupBox*>("GBFilters")
                                         ->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
@@ -93,11 +93,11 @@ private slots:
             const char* name;
             std::string before; // Parlwick.ini at start ("" : none)
             bool resize;        // the user resizes the window
-            std::string expected;
+            std::string sizes;  // the sizes written ("" : none)
         } cases[] = {
-            {"never saved", "", false, "[MainForm]\r\nTop=10\r\nLeft=10\r\n\r\n[VOForm]"},
+            {"never saved", "", false, ""},
             {"saved larger than the screen", "[MainForm]\r\nHeight=800\r\nWidth=1000\r\n", false,
-             "[MainForm]\r\nHeight=800\r\nWidth=1000\r\nTop=10\r\nLeft=10\r\n"},
+             "Height=800\r\nWidth=1000\r\n"},
             {"chosen by the user", "", true, "Height=300\r\nWidth=600\r\n"},
         };
         for (const auto& c : cases) {
@@ -111,11 +111,15 @@ private slots:
                 w.resize(600, 300);
             QVERIFY(w.close());
             const std::string written = test::ReadBytes(f.Placement());
-            QVERIFY2(
-                written.find(c.expected) != std::string::npos,
-                qPrintable(QStringLiteral("%1: %2").arg(c.name, QString::fromStdString(written))));
-            if (c.before.empty() && !c.resize)
-                QVERIFY2(written.find("Width") == std::string::npos, c.name);
+            const QString shown =
+                QStringLiteral("%1: %2").arg(c.name, QString::fromStdString(written));
+            QVERIFY2(written.find("Left=") != std::string::npos, qPrintable(shown));
+            if (c.sizes.empty())
+                QVERIFY2(written.find("Width") == std::string::npos &&
+                             written.find("Height") == std::string::npos,
+                         qPrintable(shown));
+            else
+                QVERIFY2(written.find(c.sizes) != std::string::npos, qPrintable(shown));
         }
     }
 };
