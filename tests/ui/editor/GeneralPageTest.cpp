@@ -434,10 +434,13 @@ void GeneralPageTest::siteIDsShowInFullInBothLanguages() {
     for (const auto& c : cases) {
         p.f.language.SetInterface(c.language);
         p.Slots()->setFont(c.font);
-        const QFontMetrics metrics = p.Slots()->fontMetrics();
+        // Measured unrounded, as the text is elided.
+        const QFontMetricsF metrics(p.Slots()->font());
         for (int row = 0; row < 2; ++row) {
             const QString id = p.Slots()->model()->index(row, kSlotID).data().toString();
-            QVERIFY2(metrics.horizontalAdvance(id) <= p.Slots()->IDTextWidth(),
+            QVERIFY2(metrics.horizontalAdvance(id) <= p.Slots()->IDTextWidth() &&
+                         p.Slots()->fontMetrics().elidedText(id, Qt::ElideRight,
+                                                             p.Slots()->IDTextWidth()) == id,
                      qPrintable(QString("%1 in %2 pt").arg(id).arg(c.font.pointSize())));
         }
         // The grid grows with the column rather than cutting the title.

@@ -5,6 +5,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <algorithm>
+#include <cmath>
 
 namespace tallowmere {
 
@@ -17,6 +18,8 @@ constexpr const char* kWidestSiteIDs[] = {"12U190", "13U188", "12R190", "12C190"
 // What the delegate leaves free on either side of a cell's text, and the grid line.
 constexpr int kCellTextMargin = 2;
 constexpr int kGridLine = 1;
+// A pixel more than measured: the painter's metrics at another pixel ratio may be a hair wider.
+constexpr int kRoundingSpare = 1;
 
 } // namespace
 
@@ -46,10 +49,13 @@ TSiteSlotsView::TSiteSlotsView(QWidget* parent) : QTableView(parent) {
 void TSiteSlotsView::SetUpColumns() {
     for (int column = 0; column < kSlotColumnCount; ++column)
         horizontalHeader()->resizeSection(column, kSlotColumnWidths[column]);
-    const QFontMetrics cells = fontMetrics();
-    int idWidth = 0;
+    // Measured unrounded: the text is elided against its exact width, which at a scaled
+    // resolution can be a fraction above the whole pixels a rounded measure gives.
+    const QFontMetricsF cells(font());
+    qreal widest = 0;
     for (const char* id : kWidestSiteIDs)
-        idWidth = std::max(idWidth, cells.horizontalAdvance(QString::fromLatin1(id)));
+        widest = std::max(widest, cells.horizontalAdvance(QString::fromLatin1(id)));
+    int idWidth = static_cast<int>(std::ceil(widest)) + kRoundingSpare;
     idWidth += 2 * kCellTextMargin + kGridLine;
     if (model())
         idWidth = std::max(idWidth, horizontalHeader()->sectionSizeHint(kSlotID));
