@@ -725,6 +725,7 @@ void CardDisplayTest::pictureWindowFitsItsPictureToTheStripAndTheScreen() {
         QVERIFY(qAbs(shown.width() * pictureSize.height() - shown.height() * pictureSize.width()) <=
                 pictureSize.width() + pictureSize.height());
     }
+    Screenshot(window, QStringLiteral("card-picture-%1.png").arg(QTest::currentDataTag()));
     if (window.HasPicture())
         QVERIFY2(area.contains(window.frameGeometry()), qPrintable(QStringLiteral("%1,%2 %3x%4")
                                                                        .arg(window.x())

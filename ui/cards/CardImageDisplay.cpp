@@ -118,7 +118,11 @@ void TfmCardImageDisplay::paintEvent(QPaintEvent* event) {
     if (picture_.isNull()) {
         return;
     }
-    const QSize fitted = picture_.size().scaled(size(), Qt::KeepAspectRatio);
+    QSize fitted = picture_.size().scaled(size(), Qt::KeepAspectRatio);
+    // A window sized from the picture may miss its proportions by a rounded pixel: not worth a
+    // black line beside it.
+    if (qAbs(fitted.width() - width()) <= 1 && qAbs(fitted.height() - height()) <= 1)
+        fitted = size();
     if (fitted.isEmpty()) {
         return;
     }
