@@ -57,6 +57,10 @@ QSize TCostCurveChart::sizeHint() const {
     return {std::max(kNarrowestChart, needed), kChartHeight};
 }
 
+QSize TCostCurveChart::minimumSizeHint() const {
+    return {kNarrowestChart, kChartHeight};
+}
+
 void TCostCurveChart::SetCurve(TCostCurve curve) {
     curve_ = std::move(curve);
     Describe();

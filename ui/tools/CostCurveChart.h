@@ -42,8 +42,9 @@ public:
     static QColor FreePeoplesColour();
     static QColor ShadowColour();
 
+    // As wide as every cost needs; narrower only when the screen has no more room.
     QSize sizeHint() const override;
-    QSize minimumSizeHint() const override { return sizeHint(); }
+    QSize minimumSizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
