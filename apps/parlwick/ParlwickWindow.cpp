@@ -13,6 +13,7 @@
 #include "ParlwickTexts.h"
 #include "SortOrders.h"
 
+#include <QBoxLayout>
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -20,10 +21,13 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
+#include <QResizeEvent>
 #include <QSignalBlocker>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <exception>
+#include <iterator>
+#include <utility>
 
 namespace tallowmere::parlwick {
 namespace {
@@ -104,19 +108,28 @@ void TfmMain::CreateControls() {
     EDGametextVO->setMinimumWidth(kGametextMinimumWidth);
     LAGametextVO->setBuddy(EDGametextVO);
 
-    auto* filters = new QHBoxLayout(GBFilters);
-    filters->setContentsMargins(6, 2, 6, 4);
-    filters->setSpacing(4);
-    filters->addWidget(LANameSearch);
-    filters->addWidget(EDFilterText);
-    filters->addWidget(RBFilterStart);
-    filters->addWidget(RBFilterMiddle);
-    filters->addSpacing(8);
-    filters->addWidget(LANumberSearch);
-    filters->addWidget(EDFilterNumber);
-    filters->addSpacing(8);
-    filters->addWidget(LAGametextVO);
-    filters->addWidget(EDGametextVO, 1);
+    // The title search, then the number and game text searches: side by side when the window
+    // has room, else one under the other.
+    auto* titleSearch = new QHBoxLayout;
+    titleSearch->setSpacing(4);
+    titleSearch->addWidget(LANameSearch);
+    titleSearch->addWidget(EDFilterText);
+    titleSearch->addWidget(RBFilterStart);
+    titleSearch->addWidget(RBFilterMiddle);
+    titleSearch->addStretch(1);
+    auto* otherSearches = new QHBoxLayout;
+    otherSearches->setSpacing(4);
+    otherSearches->addWidget(LANumberSearch);
+    otherSearches->addWidget(EDFilterNumber);
+    otherSearches->addSpacing(8);
+    otherSearches->addWidget(LAGametextVO);
+    otherSearches->addWidget(EDGametextVO, 1);
+    filterRows_ = new QBoxLayout(QBoxLayout::LeftToRight, GBFilters);
+    filterRows_->setContentsMargins(6, 2, 6, 4);
+    filterRows_->setSpacing(4);
+    filterRows_->addLayout(titleSearch);
+    filterRows_->addSpacing(8);
+    filterRows_->addLayout(otherSearches, 1);
 
     LASourceAction = new QLabel(this);
     LASourceAction->setObjectName("LASourceAction");
@@ -186,24 +199,66 @@ void TfmMain::ApplyLanguage() {
         display->setWindowTitle(caption);
         display->setAccessibleName(caption);
     }
+    MeasureFilterRows();
+}
+
+void TfmMain::MeasureFilterRows() {
+    // The group box's least width is that of two rows, so the window can be narrowed to it.
+    GBFilters->setMinimumWidth(0);
+    filterRows_->setDirection(QBoxLayout::TopToBottom);
+    filterRows_->activate();
+    const int twoRows = GBFilters->minimumSizeHint().width();
+    filterRows_->setDirection(QBoxLayout::LeftToRight);
+    filterRows_->activate();
+    oneRowWidth_ = GBFilters->minimumSizeHint().width();
+    GBFilters->setMinimumWidth(twoRows);
+    ArrangeFilterRows(width());
+}
+
+void TfmMain::ArrangeFilterRows(int windowWidth) {
+    const QMargins margins = layout()->contentsMargins();
+    const bool oneRow = windowWidth - margins.left() - margins.right() >= oneRowWidth_;
+    const auto direction = oneRow ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom;
+    if (filterRows_->direction() != direction)
+        filterRows_->setDirection(direction);
+}
+
+void TfmMain::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    ArrangeFilterRows(event->size().width());
 }
 
 void TfmMain::PlaceWindows(const TPlacement& placement) {
+    // The least size the controls need is known before the saved size meets it.
+    layout()->activate();
     move(placement.MainLeft, placement.MainTop);
     resize(std::max(placement.MainWidth, 1), std::max(placement.MainHeight, 1));
     BringOnScreen(*this, QPoint(TPlacement{}.MainLeft, TPlacement{}.MainTop));
-    displayVO_->move(placement.VOLeft, placement.VOTop);
-    BringOnScreen(*displayVO_, QPoint(TPlacement{}.VOLeft, TPlacement{}.VOTop));
-    displayVF_->move(placement.VFLeft, placement.VFTop);
-    BringOnScreen(*displayVF_, QPoint(TPlacement{}.VFLeft, TPlacement{}.VFTop));
+    read_ = placement;
+    placedSize_ = size();
+    const std::pair<TfmCardDisplay*, QPoint> displays[] = {
+        {displayVO_, QPoint(placement.VOLeft, placement.VOTop)},
+        {displayVF_, QPoint(placement.VFLeft, placement.VFTop)}};
+    const QPoint fallbacks[] = {QPoint(TPlacement{}.VOLeft, TPlacement{}.VOTop),
+                                QPoint(TPlacement{}.VFLeft, TPlacement{}.VFTop)};
+    for (std::size_t i = 0; i < std::size(displays); ++i) {
+        TfmCardDisplay* display = displays[i].first;
+        display->move(displays[i].second);
+        BringOnScreen(*display, fallbacks[i]);
+    }
 }
 
 TPlacement TfmMain::CurrentPlacement() const {
     TPlacement placement;
     placement.MainTop = pos().y();
     placement.MainLeft = pos().x();
-    placement.MainHeight = height();
-    placement.MainWidth = width();
+    // A size the window was only brought to, to fit the screen, is not the user's choice: what
+    // was read goes back, and a default stays unwritten.
+    const bool resized = size() != placedSize_;
+    placement.MainHeight = resized ? height() : read_.MainHeight;
+    placement.MainHeightSaved = resized || read_.MainHeightSaved;
+    placement.MainWidth = resized ? width() : read_.MainWidth;
+    placement.MainWidthSaved = resized || read_.MainWidthSaved;
     placement.VOTop = displayVO_->pos().y();
     placement.VOLeft = displayVO_->pos().x();
     placement.VFTop = displayVF_->pos().y();
@@ -217,9 +272,18 @@ void TfmMain::showEvent(QShowEvent* event) {
         return;
     }
     shown_ = true;
+    // Brought to the screen again now that the frame around the window is known.
+    const bool placed = size() == placedSize_;
+    BringOnScreen(*this, QPoint(TPlacement{}.MainLeft, TPlacement{}.MainTop));
+    if (placed)
+        placedSize_ = size();
     SortCatalogue(*config_.CardList, TSourceListOrder::Number, false);
-    displayVO_->show();
-    displayVF_->show();
+    for (TfmCardDisplay* display : {displayVO_, displayVF_}) {
+        display->show();
+        // A display cut by the screen's edge hides the card it is there to show; its size is
+        // known once shown.
+        KeepWhollyOnScreen(*display);
+    }
     FillGrid();
     // The first card is on show from the start rather than two empty displays.
     ShowCard(model_->Card(SGSource->currentIndex().row()));

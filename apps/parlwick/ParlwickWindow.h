@@ -1,6 +1,7 @@
 // Parlwick's main window (fmMain): the whole catalogue in one grid under a few search fields,
 // and the chosen card shown twice beside it, with its English texts in one card display and
-// its French texts in the other. It edits nothing; it writes only Parlwick.ini, at close.
+// its French texts in the other. It edits nothing; it writes only Parlwick.ini, at close. On a
+// narrow screen the search fields take two rows, so the window is never wider than the screen.
 #pragma once
 
 #include "ConfigLocation.h"
@@ -8,6 +9,7 @@
 
 #include <QWidget>
 
+class QBoxLayout;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -44,11 +46,16 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void CreateControls();
     void ApplyLanguage();
     void PlaceWindows(const TPlacement& placement);
+    // The widths the search fields need on one row and on two, from the captions shown.
+    void MeasureFilterRows();
+    // One row of search fields when the window is wide enough for it, else two.
+    void ArrangeFilterRows(int windowWidth);
 
     void EDFilterTextChange();
     void EDFilterNumberChange();
@@ -58,11 +65,16 @@ private:
 
     TdmConfiguration& config_;
     TConfigLocation placementFile_;
+    // The placement read at start and the size the main window got from it.
+    TPlacement read_;
+    QSize placedSize_;
     bool shown_ = false;
 
     TfmCardDisplay* displayVO_ = nullptr;
     TfmCardDisplay* displayVF_ = nullptr;
     QGroupBox* GBFilters = nullptr;
+    QBoxLayout* filterRows_ = nullptr;
+    int oneRowWidth_ = 0;
     QLabel* LANameSearch = nullptr;
     QLineEdit* EDFilterText = nullptr;
     QRadioButton* RBFilterStart = nullptr;

@@ -9,9 +9,10 @@ namespace tallowmere {
 class TDeckCardList;
 class TDeckList;
 
-// A cost above this is no printed twilight cost but a damaged catalogue value; counting it
-// would stretch the axis (and the vectors) to it, so it is left out like "X" and "-".
-inline constexpr int kHighestCurveCost = 99;
+// A cost of more than three digits is no twilight cost but a damaged catalogue value; counting
+// it would stretch the axis (and the vectors) to it, so it is left out like "X" and "-".
+// Anything up to it, however unusual, has its place on the axis.
+inline constexpr int kHighestCurveCost = 999;
 
 struct TCostCurve {
     // Index = twilight cost, from 0 to the highest cost met on either side; both vectors have

@@ -77,11 +77,20 @@ TEST(CostCurve, CountsCopiesPerCostOnOneAxisAndLeavesOutCostsThatAreNoNumber) {
          {3, 0, 0, 0, 1}},
         {"no numeric cost at all: an empty curve", {{"X", 2}}, {{"-", 1}}, {}, {}},
         {"an empty deck", {}, {}, {}, {}},
-        {"a cost no card prints (a damaged catalogue) left out",
+        {"a three-digit cost stretches the axis to it",
          {{"100", 1}, {"99", 1}},
          {},
-         OneBar(100, 99, 1),
-         std::vector<int>(100, 0)},
+         [] {
+             std::vector<int> bars = OneBar(101, 99, 1);
+             bars[100] = 1;
+             return bars;
+         }(),
+         std::vector<int>(101, 0)},
+        {"a cost of four digits (a damaged catalogue) left out",
+         {{"1000", 1}, {"999", 1}},
+         {},
+         OneBar(1000, 999, 1),
+         std::vector<int>(1000, 0)},
     };
     for (const auto& c : cases) {
         const TCostCurve curve = CurveOf(c);

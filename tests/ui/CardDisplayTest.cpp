@@ -28,9 +28,13 @@
 #include <QBuffer>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QMenu>
+#include <QScreen>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -158,6 +162,8 @@ private slots:
     void pictureWindowShowsGoodPicturesOnly_data();
     void pictureWindowShowsGoodPicturesOnly();
     void pictureScalesAndKeepsItsProportions();
+    void pictureWindowFitsItsPictureToTheStripAndTheScreen_data();
+    void pictureWindowFitsItsPictureToTheStripAndTheScreen();
     void captionsFollowTheInterfaceLanguage();
     void installedInTheEditor();
     void installedSettingsComeBackFromTheIni();
@@ -661,6 +667,71 @@ void CardDisplayTest::pictureScalesAndKeepsItsProportions() {
     // Closing the picture window releases the button.
     d.picture->close();
     QVERIFY(!d.display->ImageShown());
+}
+
+void CardDisplayTest::pictureWindowFitsItsPictureToTheStripAndTheScreen_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QSize>("pictureSize"); // empty: no file written
+    QTest::addColumn<bool>("damaged");      // the file cut to half its length
+    QTest::addColumn<QSize>("expected");    // empty: larger than the screen, checked apart
+    QTest::newRow("missing") << "none.jpg" << QSize() << false << QSize(191, 0);
+    QTest::newRow("damaged") << "cut.jpg" << QSize(300, 420) << true << QSize(191, 0);
+    QTest::newRow("tiny") << "tiny.png" << QSize(20, 28) << false << QSize(191, 267);
+    QTest::newRow("as large as it is") << "card.png" << QSize(250, 350) << false << QSize(250, 350);
+    QTest::newRow("huge") << "huge.jpg" << QSize(3000, 4200) << false << QSize();
+}
+
+void CardDisplayTest::pictureWindowFitsItsPictureToTheStripAndTheScreen() {
+    QFETCH(QString, file);
+    QFETCH(QSize, pictureSize);
+    QFETCH(bool, damaged);
+    QFETCH(QSize, expected);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString path = folder.filePath(file);
+    if (!pictureSize.isEmpty()) {
+        QImage picture(pictureSize, QImage::Format_RGB32);
+        picture.fill(QColor(120, 60, 30));
+        QVERIFY(picture.save(path));
+        if (damaged) {
+            QFile written(path);
+            QVERIFY(written.resize(written.size() / 2));
+        }
+    }
+    const QString good = QString::fromStdString(BinPath("pictures/fotr/1R364.jpg"));
+    TfmCardImageDisplay window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QRect area = window.screen()->availableGeometry();
+    // Shown after a picture, from a corner where a large window would run off the screen.
+    window.ShowPicture(good);
+    QVERIFY(window.HasPicture());
+    window.move(area.bottomRight() - QPoint(60, 60));
+    window.ShowPicture(path);
+
+    QCOMPARE(window.HasPicture(), !pictureSize.isEmpty() && !damaged);
+    if (expected.height() == 0) {
+        // The empty strip under the caption.
+        QCOMPARE(window.width(), 191);
+        QVERIFY(window.height() <= 1);
+    } else if (!expected.isEmpty()) {
+        QCOMPARE(window.size(), expected);
+    } else {
+        // As large as the screen leaves inside the frame, in the picture's proportions.
+        const QSize shown = window.size();
+        const QSize room = area.size() - (window.frameGeometry().size() - shown);
+        QVERIFY(shown.width() <= room.width() && shown.height() <= room.height());
+        QVERIFY(shown.width() == room.width() || shown.height() == room.height());
+        QVERIFY(qAbs(shown.width() * pictureSize.height() - shown.height() * pictureSize.width()) <=
+                pictureSize.width() + pictureSize.height());
+    }
+    Screenshot(window, QStringLiteral("card-picture-%1.png").arg(QTest::currentDataTag()));
+    if (window.HasPicture())
+        QVERIFY2(area.contains(window.frameGeometry()), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                                       .arg(window.x())
+                                                                       .arg(window.y())
+                                                                       .arg(window.width())
+                                                                       .arg(window.height())));
 }
 
 void CardDisplayTest::captionsFollowTheInterfaceLanguage() {

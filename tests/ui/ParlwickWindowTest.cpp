@@ -293,10 +293,12 @@ private slots:
         test::WriteBytes(f.Ini(), ini);
         TfmMain* w = f.Start();
         QVERIFY(w);
-        // No Parlwick.ini: the defaults (the main window no larger than the screen).
+        // No Parlwick.ini: the defaults (the main window no larger than the screen leaves right
+        // of and below it).
         const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
         QCOMPARE(w->pos(), screen.topLeft() + QPoint(10, 10));
-        QCOMPARE(w->size(), QSize(std::min(819, screen.width()), std::min(207, screen.height())));
+        QCOMPARE(w->size(),
+                 QSize(std::min(819, screen.width() - 10), std::min(207, screen.height() - 10)));
         QCOMPARE(w->DisplayVO().pos(), screen.topLeft() + QPoint(20, 220));
         QCOMPARE(w->DisplayVF().pos(), screen.topLeft() + QPoint(400, 220));
 

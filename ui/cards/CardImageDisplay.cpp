@@ -9,24 +9,37 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QWindow>
+#include <algorithm>
 
 namespace tallowmere {
 
 namespace {
 
 constexpr int kTextCaption = 271;
-constexpr int kStripWidth = 191;
-// A picture larger than the screen opens at this share of it.
-constexpr qreal kScreenShare = 0.9;
+constexpr int kStripHeight = 20;
 
 } // namespace
+
+QSize FitPictureClientSize(QSize picture, QSize room) {
+    if (picture.isEmpty())
+        return {kPictureStripWidth, 0};
+    QSize size = picture;
+    if (size.width() < kPictureStripWidth) {
+        const double grown = static_cast<double>(kPictureStripWidth) / size.width();
+        size = QSize(kPictureStripWidth, qRound(size.height() * grown));
+    }
+    if (!room.isEmpty() && (size.width() > room.width() || size.height() > room.height()))
+        size = size.scaled(room, Qt::KeepAspectRatio);
+    return size.expandedTo(QSize(1, 1));
+}
 
 TfmCardImageDisplay::TfmCardImageDisplay(QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     setObjectName("fmCardImageDisplay");
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMinimumSize(0, 0);
-    resize(kStripWidth, 20);
+    resize(kPictureStripWidth, kStripHeight);
     ApplyLanguage();
 }
 
@@ -41,16 +54,32 @@ void TfmCardImageDisplay::UpdateDescription() {
     setAccessibleDescription(HasPicture() ? QString() : FromModel(GUIText(kTextNoPicture)));
 }
 
+QScreen* TfmCardImageDisplay::ShownScreen() const {
+    if (QScreen* under = QGuiApplication::screenAt(frameGeometry().center()))
+        return under;
+    return screen() ? screen() : QGuiApplication::primaryScreen();
+}
+
 QSize TfmCardImageDisplay::PictureClientSize() const {
-    QSize size = picture_.size();
-    const QScreen* shown = screen() ? screen() : QGuiApplication::primaryScreen();
-    if (shown != nullptr) {
-        const QSize room = shown->availableGeometry().size() * kScreenShare;
-        if (size.width() > room.width() || size.height() > room.height()) {
-            size = size.scaled(room, Qt::KeepAspectRatio);
-        }
-    }
-    return size;
+    const QScreen* shown = ShownScreen();
+    if (shown == nullptr)
+        return FitPictureClientSize(picture_.size(), {});
+    const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    return FitPictureClientSize(picture_.size(), shown->availableGeometry().size().shrunkBy(frame));
+}
+
+void TfmCardImageDisplay::KeepOnScreen() {
+    const QScreen* shown = ShownScreen();
+    if (shown == nullptr)
+        return;
+    const QRect area = shown->availableGeometry();
+    const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    const QSize outer = size().grownBy(frame);
+    // The top left corner wins when the window is larger than the area: its caption stays.
+    const int x = std::max(area.left(), std::min(pos().x(), area.right() + 1 - outer.width()));
+    const int y = std::max(area.top(), std::min(pos().y(), area.bottom() + 1 - outer.height()));
+    if (QPoint(x, y) != pos())
+        move(x, y);
 }
 
 void TfmCardImageDisplay::ShowPicture(const QString& path) {
@@ -69,6 +98,7 @@ void TfmCardImageDisplay::ShowPicture(const QString& path) {
     }
     lastImagePath_ = path;
     resize(PictureClientSize());
+    KeepOnScreen();
     UpdateDescription();
     update();
 }
@@ -77,7 +107,7 @@ void TfmCardImageDisplay::ShowNoPicture() {
     picture_ = QImage();
     scaled_ = QPixmap();
     lastImagePath_.clear();
-    resize(kStripWidth, 0);
+    resize(kPictureStripWidth, 0);
     UpdateDescription();
     update();
 }
@@ -88,7 +118,11 @@ void TfmCardImageDisplay::paintEvent(QPaintEvent* event) {
     if (picture_.isNull()) {
         return;
     }
-    const QSize fitted = picture_.size().scaled(size(), Qt::KeepAspectRatio);
+    QSize fitted = picture_.size().scaled(size(), Qt::KeepAspectRatio);
+    // A window sized from the picture may miss its proportions by a rounded pixel: not worth a
+    // black line beside it.
+    if (qAbs(fitted.width() - width()) <= 1 && qAbs(fitted.height() - height()) <= 1)
+        fitted = size();
     if (fitted.isEmpty()) {
         return;
     }

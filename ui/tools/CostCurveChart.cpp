@@ -11,6 +11,7 @@
 #include <QStyle>
 #include <QStyleOptionFocusRect>
 #include <QToolTip>
+#include <algorithm>
 
 namespace tallowmere {
 
@@ -21,7 +22,13 @@ constexpr int kTextFreePeoplesGroup = 46;
 constexpr int kTextShadowGroup = 70;
 constexpr int kChartHeight = 132;
 constexpr int kLegendSwatch = 8;
-constexpr int kBarGap = 2; // between two costs' bar pairs
+constexpr int kBarGap = 2; // between two costs' bar pairs, when a cost has room for it
+// The narrowest place a cost takes on the axis: a one-pixel bar for each side.
+constexpr int kNarrowestCostSlot = 2;
+constexpr int kRightMargin = 4;
+// Free pixels between two numbers under the axis.
+constexpr int kLabelGap = 4;
+constexpr int kNarrowestChart = 160;
 
 QString Caption(int entry) {
     return FromModel(std::string(Trim(GUIText(entry))));
@@ -44,12 +51,20 @@ QColor TCostCurveChart::ShadowColour() {
 }
 
 QSize TCostCurveChart::sizeHint() const {
-    return {160, kChartHeight};
+    const int costs = std::max(curve_.HighestCost() + 1, 0);
+    // One more pixel: the bars start right of the axis line.
+    const int needed = PlotLeft() + 1 + costs * kNarrowestCostSlot + kRightMargin;
+    return {std::max(kNarrowestChart, needed), kChartHeight};
+}
+
+QSize TCostCurveChart::minimumSizeHint() const {
+    return {kNarrowestChart, kChartHeight};
 }
 
 void TCostCurveChart::SetCurve(TCostCurve curve) {
     curve_ = std::move(curve);
     Describe();
+    updateGeometry();
     update();
 }
 
@@ -76,14 +91,66 @@ void TCostCurveChart::Describe() {
     setAccessibleDescription(bars.join(QStringLiteral("; ")));
 }
 
+int TCostCurveChart::PlotLeft() const {
+    const QFontMetrics fm = fontMetrics();
+    const int ticks = fm.horizontalAdvance(QString::number(std::max(curve_.HighestCount(), 10)));
+    return fm.height() + ticks + 4; // the turned axis caption, then the numbers
+}
+
 QRect TCostCurveChart::PlotArea() const {
     const QFontMetrics fm = fontMetrics();
     const int line = fm.height();
-    const int ticks = fm.horizontalAdvance(QString::number(std::max(curve_.HighestCount(), 10)));
-    const int left = line + ticks + 4;          // the turned axis caption, then the numbers
     const int top = line + 4 + fm.ascent() / 2; // the legend, then half a number's height
     const int bottom = height() - 2 * line - 3; // the cost numbers, then the axis caption
-    return QRect(QPoint(left, top), QPoint(width() - 4, bottom));
+    return QRect(QPoint(PlotLeft(), top), QPoint(width() - kRightMargin, bottom));
+}
+
+QRect TCostCurveChart::CostSlot(int cost) const {
+    const QRect plot = PlotArea();
+    const int costs = curve_.HighestCost() + 1;
+    if (cost < 0 || cost >= costs)
+        return {};
+    // The bars stand right of the axis line, up to the plot's last pixel.
+    const double slot = static_cast<double>(plot.width() - 1) / costs;
+    const int left = plot.left() + 1 + static_cast<int>(cost * slot);
+    const int right = plot.left() + 1 + static_cast<int>((cost + 1) * slot);
+    return QRect(left, plot.top(), right - left, plot.height());
+}
+
+std::vector<TCostCurveChart::TCostLabel> TCostCurveChart::CostLabels() const {
+    std::vector<TCostLabel> labels;
+    if (curve_.Empty())
+        return labels;
+    const QFontMetrics fm = fontMetrics();
+    const QRect plot = PlotArea();
+    const int costs = curve_.HighestCost() + 1;
+    const double slot = static_cast<double>(plot.width() - 1) / costs;
+    if (slot <= 0)
+        return labels;
+    // Two neighbouring labels' centres lie a step's width apart, give or take the rounding.
+    const int widest = fm.horizontalAdvance(QString::number(curve_.HighestCost())) + kLabelGap + 1;
+    int step = 1;
+    for (int decade = 1; step * slot < widest; decade *= 10) {
+        for (int factor : {1, 2, 5}) {
+            step = factor * decade;
+            if (step * slot >= widest)
+                break;
+        }
+    }
+    for (int cost = 0; cost < costs; cost += step) {
+        const QString number = QString::number(cost);
+        const int textWidth = fm.horizontalAdvance(number);
+        const QRect bars = CostSlot(cost);
+        QRect box(bars.left() + (bars.width() - textWidth) / 2, plot.bottom() + 2, textWidth,
+                  fm.height());
+        // The last numbers may stand out of the plot; never out of the chart.
+        if (box.right() > width() - 1)
+            box.moveRight(width() - 1);
+        if (!labels.empty() && box.left() < labels.back().Box.right() + kLabelGap)
+            continue;
+        labels.push_back({cost, box});
+    }
+    return labels;
 }
 
 int TCostCurveChart::CostAt(QPoint point) const {
@@ -91,9 +158,12 @@ int TCostCurveChart::CostAt(QPoint point) const {
     if (curve_.Empty() || point.x() < plot.left() || point.x() > plot.right() ||
         point.y() < plot.top() || point.y() > plot.bottom() + fontMetrics().height())
         return -1;
-    const int costs = curve_.HighestCost() + 1;
-    const int cost = (point.x() - plot.left()) * costs / std::max(1, plot.width());
-    return cost < costs ? cost : -1;
+    for (int cost = 0; cost <= curve_.HighestCost(); ++cost) {
+        const QRect slot = CostSlot(cost);
+        if (point.x() < slot.left() + slot.width())
+            return cost;
+    }
+    return -1;
 }
 
 bool TCostCurveChart::event(QEvent* event) {
@@ -174,15 +244,10 @@ void TCostCurveChart::paintEvent(QPaintEvent*) {
                    FromModel(GUIText(kTextNoCostCurve)));
         return;
     }
-    const int costs = curve_.HighestCost() + 1;
-    // Numbers under every cost that has room, else under every second, third...
-    const int widest = fm.horizontalAdvance(QString::number(curve_.HighestCost())) + 2;
-    const double slot = static_cast<double>(plot.width()) / costs;
-    const int labelStep = std::max(1, static_cast<int>(std::ceil(widest / slot)));
-    for (int cost = 0; cost < costs; ++cost) {
-        const int left = plot.left() + 1 + static_cast<int>(cost * slot);
-        const int right = plot.left() + 1 + static_cast<int>((cost + 1) * slot);
-        const int barWidth = std::max(1, (right - left - kBarGap) / 2);
+    for (int cost = 0; cost <= curve_.HighestCost(); ++cost) {
+        const QRect slot = CostSlot(cost);
+        const int gap = slot.width() > 2 * kBarGap ? kBarGap : 0;
+        const int barWidth = std::max(1, (slot.width() - gap) / 2);
         const auto i = static_cast<std::size_t>(cost);
         const int counts[] = {curve_.FreePeoples[i], curve_.Shadow[i]};
         const QColor colours[] = {FreePeoplesColour(), ShadowColour()};
@@ -190,13 +255,13 @@ void TCostCurveChart::paintEvent(QPaintEvent*) {
             if (!counts[side])
                 continue;
             const int h = std::max(1, counts[side] * plot.height() / highest);
-            const QRect bar(left + kBarGap / 2 + side * barWidth, plot.bottom() - h, barWidth, h);
+            const QRect bar(slot.left() + gap / 2 + side * barWidth, plot.bottom() - h, barWidth,
+                            h);
             p.fillRect(bar, colours[side]);
         }
-        if (cost % labelStep == 0)
-            p.drawText(QRect(left - 4, plot.bottom() + 2, right - left + 8, line),
-                       Qt::AlignHCenter | Qt::AlignTop, QString::number(cost));
     }
+    for (const TCostLabel& label : CostLabels())
+        p.drawText(label.Box, Qt::AlignCenter, QString::number(label.Cost));
 }
 
 } // namespace tallowmere

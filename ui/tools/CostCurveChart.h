@@ -1,11 +1,16 @@
 // The statistics window's bar chart of copies per twilight cost: Free Peoples and Shadow bars
 // side by side for every cost from 0 to the highest. A screen reader reads the same figures
 // from the chart's accessible description; a tooltip gives them for the bar under the mouse.
+// Every cost has its own place on the axis, however high the highest: the chart asks for the
+// width that needs. The numbers under the axis are thinned to every 2nd, 5th, 10th... cost when
+// the widest of them would not fit under each.
 #pragma once
 
 #include "CostCurve.h"
 
+#include <QRect>
 #include <QWidget>
+#include <vector>
 
 namespace tallowmere {
 
@@ -24,11 +29,22 @@ public:
     // The cost whose bars cover this point, or -1.
     int CostAt(QPoint point) const;
 
+    // A number painted under the axis: its cost and the box of its text.
+    struct TCostLabel {
+        int Cost;
+        QRect Box;
+    };
+    // The horizontal extent of a cost's two bars on the axis (top and height of the plot).
+    QRect CostSlot(int cost) const;
+    // The numbers under the axis from left to right, none overlapping another.
+    std::vector<TCostLabel> CostLabels() const;
+
     static QColor FreePeoplesColour();
     static QColor ShadowColour();
 
+    // As wide as every cost needs; narrower only when the screen has no more room.
     QSize sizeHint() const override;
-    QSize minimumSizeHint() const override { return sizeHint(); }
+    QSize minimumSizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -37,6 +53,7 @@ protected:
 private:
     // Where the bars go: the plot area inside the legend, the axis labels and the tick numbers.
     QRect PlotArea() const;
+    int PlotLeft() const;
     void Describe();
 
     TCostCurve curve_;

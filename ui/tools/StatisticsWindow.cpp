@@ -13,7 +13,9 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <QScreen>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace tallowmere {
 
@@ -221,6 +223,17 @@ void TfmStatistics::UpdateShadow(const TDeckList& deck) {
 
 void TfmStatistics::ShowCurve() {
     chart_->SetCurve(JoinCostCurves(freePeoplesCurve_, shadowCurve_));
+    // A curve whose costs need more room than the usual width widens the window, within the
+    // screen.
+    int around = 0;
+    for (const QMargins& margins : {layout()->contentsMargins(), curveBox_->contentsMargins(),
+                                    curveBox_->layout()->contentsMargins()})
+        around += margins.left() + margins.right();
+    int width = std::max(kWindowWidth, chart_->sizeHint().width() + around);
+    if (const QScreen* shown = screen())
+        width = std::min(width, std::max(kWindowWidth, shown->availableGeometry().width()));
+    if (width != this->width())
+        setFixedWidth(width);
 }
 
 // Every value label shows its number; its accessible name says what the number counts, so a

@@ -100,6 +100,7 @@ private slots:
     void aStoredCellOffTheGridSelectsTheFirstCell();
     void statisticsFollowEveryKindOfEditAndItsUndo();
     void statisticsFollowAnotherDeckAndBothLanguages();
+    void costAxisPlacesEveryCostAndKeepsItsNumbersApart();
 };
 
 void CheckAndStatsTest::checkGridShowsEachCellsLevelAndTheDetailsOfTheClickedCell() {
@@ -366,6 +367,58 @@ void CheckAndStatsTest::statisticsFollowAnotherDeckAndBothLanguages() {
         QCOMPARE(companions->accessibleName(),
                  l.companions + QLatin1Char(' ') +
                      FromModel(FormatInts(LanguageText(kTextCopiesCount, french), {17})));
+    }
+}
+
+void CheckAndStatsTest::costAxisPlacesEveryCostAndKeepsItsNumbersApart() {
+    const struct {
+        const char* name;
+        std::vector<int> freePeoples, shadow;
+        bool everyNumber; // every cost has its number under the axis
+    } cases[] = {
+        {"costs 0 to 3", {2, 4, 1}, {1, 0, 3, 2}, true},
+        {"a cost of 100",
+         {3, 1},
+         [] {
+             std::vector<int> shadow(101, 0);
+             shadow[100] = 1;
+             return shadow;
+         }(),
+         false},
+    };
+    for (const auto& c : cases) {
+        TCostCurveChart chart;
+        chart.SetCurve(JoinCostCurves(c.freePeoples, c.shadow));
+        const int highest = chart.Curve().HighestCost();
+        // At the width the chart asks for, and at the one the statistics window usually gives.
+        for (int width : {chart.sizeHint().width(), 164}) {
+            chart.resize(width, chart.sizeHint().height());
+            const QString at = QStringLiteral("%1, %2 pixels").arg(c.name).arg(width);
+            int right = 0;
+            for (int cost = 0; cost <= highest; ++cost) {
+                const QRect slot = chart.CostSlot(cost);
+                QVERIFY2(slot.width() >= 1 && slot.left() >= right, qPrintable(at));
+                QVERIFY2(chart.CostAt(slot.topLeft()) == cost, qPrintable(at));
+                right = slot.left() + slot.width();
+            }
+            QVERIFY2(right <= width, qPrintable(at));
+            if (width == chart.sizeHint().width())
+                QVERIFY2(chart.CostSlot(highest).width() >= 2, qPrintable(at));
+
+            const auto labels = chart.CostLabels();
+            QVERIFY2(!labels.empty() && labels.front().Cost == 0, qPrintable(at));
+            const QFontMetrics metrics = chart.fontMetrics();
+            for (std::size_t i = 0; i < labels.size(); ++i) {
+                const QRect box = labels[i].Box;
+                QVERIFY2(box.width() >= metrics.horizontalAdvance(QString::number(labels[i].Cost)),
+                         qPrintable(at));
+                QVERIFY2(box.left() >= 0 && box.right() < width, qPrintable(at));
+                if (i > 0)
+                    QVERIFY2(box.left() > labels[i - 1].Box.right(), qPrintable(at));
+            }
+            if (c.everyNumber)
+                QCOMPARE(static_cast<int>(labels.size()), highest + 1);
+        }
     }
 }
 

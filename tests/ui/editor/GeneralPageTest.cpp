@@ -9,6 +9,7 @@
 #include "CardText.h"
 #include "EditorFixture.h"
 #include "ModelText.h"
+#include "SiteSlotsModel.h"
 #include "SiteSlotsView.h"
 #include "UiTestSupport.h"
 
@@ -130,6 +131,7 @@ private slots:
     void refusedSitesWarnAndChangeNothing();
     void clearingAndMovingSitesUndo();
     void bothLanguagesSwitchLive();
+    void siteIDsShowInFullInBothLanguages();
     void everyControlHasANameForAScreenReader();
 };
 
@@ -415,6 +417,36 @@ void GeneralPageTest::bothLanguagesSwitchLive() {
     QCOMPARE(p.SiteItems().first(), QString("(11U230) Anduin Banks"));
     p.page.RefreshChoosers();
     QVERIFY(p.Find<QComboBox>("CBOneRing")->itemText(1).contains("The One Ring"));
+}
+
+void GeneralPageTest::siteIDsShowInFullInBothLanguages() {
+    PageFixture p;
+    p.SetSlots({"12U190", "13U188"});
+    const struct {
+        int language;
+        QFont font;
+    } cases[] = {
+        {kLanguageFrench, QFont()},
+        {kLanguageEnglish, QFont()},
+        // A wider font than the default: the column follows it.
+        {kLanguageFrench, QFont(QStringLiteral("DejaVu Sans"), 12)},
+    };
+    for (const auto& c : cases) {
+        p.f.language.SetInterface(c.language);
+        p.Slots()->setFont(c.font);
+        // Measured unrounded, as the text is elided.
+        const QFontMetricsF metrics(p.Slots()->font());
+        for (int row = 0; row < 2; ++row) {
+            const QString id = p.Slots()->model()->index(row, kSlotID).data().toString();
+            QVERIFY2(metrics.horizontalAdvance(id) <= p.Slots()->IDTextWidth() &&
+                         p.Slots()->fontMetrics().elidedText(id, Qt::ElideRight,
+                                                             p.Slots()->IDTextWidth()) == id,
+                     qPrintable(QString("%1 in %2 pt").arg(id).arg(c.font.pointSize())));
+        }
+        // The grid grows with the column rather than cutting the title.
+        QCOMPARE(p.Slots()->columnWidth(kSlotTitle), kSlotColumnWidths[kSlotTitle]);
+        QTRY_VERIFY(p.Slots()->width() >= p.Slots()->sizeHint().width());
+    }
 }
 
 void GeneralPageTest::everyControlHasANameForAScreenReader() {

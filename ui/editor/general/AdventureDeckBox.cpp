@@ -219,6 +219,7 @@ void TAdventureDeckBox::ApplyLanguage() {
     numberButtons_[0]->setAccessibleName(numberButtons_[0]->text());
     slotGrid_->setAccessibleName(FromModel(GUIText(kTextSiteSlots)));
     slotModel_->RefreshHeaders();
+    slotGrid_->SetUpColumns();
 }
 
 void TAdventureDeckBox::ApplyCardLanguage() {

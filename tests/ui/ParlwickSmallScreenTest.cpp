@@ -1,0 +1,144 @@
+// Parlwick at twice the scale on a 1280 x 900 screen (640 x 450 in the windows' own pixels), in
+// both languages: the main window needs no more width than the screen has and its controls keep
+// the width they need, the two card displays lie wholly on the screen, and the sizes brought
+// down to the screen are not written to Parlwick.ini as if the user had chosen them.
+#include "CardDisplay.h"
+#include "ConfigLocation.h"
+#include "Configuration.h"
+#include "ParlwickStart.h"
+#include "ParlwickWindow.h"
+#include "TestSupport.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QScreen>
+#include <QtTest>
+#include <filesystem>
+#include <memory>
+
+using namespace tallowmere;
+using parlwick::TfmMain;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr QSize kScreenPixels(1280, 900);
+constexpr int kScale = 2;
+
+struct Fixture {
+    test::TempDir program;
+    test::TempDir home;
+    TdmConfiguration config;
+    std::unique_ptr<TfmMain> window;
+
+    explicit Fixture(const char* language) {
+        for (const char* name : {"CardList.dat", "Collection.txt", "CardImages.txt"})
+            fs::copy_file(test::BinPath(name), program.Path() / name);
+        test::WriteBytes(Ini(),
+                         std::string("[GeneralOptions]\r\nGUILanguage=") + language + "\r\n");
+    }
+    std::string ProgramDir() const { return program.Path().string() + "/"; }
+    std::string Ini() const { return ProgramDir() + "Tallowmere.INI"; }
+    std::string Placement() const { return ProgramDir() + "Parlwick.ini"; }
+
+    TfmMain& Open() {
+        window = parlwick::StartParlwick(
+            config, ProgramDir(), home.Path().string() + "/.config/tallowmere/", RealConfigDisk());
+        if (!window)
+            qFatal("Parlwick did not start");
+        window->show();
+        if (!QTest::qWaitForWindowExposed(window.get()))
+            qFatal("the window never showed");
+        return *window;
+    }
+};
+
+} // namespace
+
+class ParlwickSmallScreenTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void theScreenIsTheOneAsked() {
+        const QScreen* screen = QGuiApplication::primaryScreen();
+        QCOMPARE(screen->geometry().size(), kScreenPixels / kScale);
+    }
+
+    void windowsFitTheScreenInBothLanguages() {
+        for (const char* language : {"FR", "EN"}) {
+            Fixture f(language);
+            TfmMain& w = f.Open();
+            const QRect area = w.screen()->availableGeometry();
+            QVERIFY2(w.minimumSizeHint().width() <= area.width(),
+                     qPrintable(
+                         QStringLiteral("%1: %2").arg(language).arg(w.minimumSizeHint().width())));
+            QVERIFY2(area.contains(w.frameGeometry()), language);
+            // No control is squeezed below what it needs.
+            for (QWidget* control : w.findChild<QGroupBox*>("GBFilters")
+                                        ->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                if (control->isVisible())
+                    QVERIFY2(
+                        control->width() >= control->minimumSizeHint().width(),
+                        qPrintable(QStringLiteral("%1: %2").arg(language, control->objectName())));
+            }
+            for (TfmCardDisplay* display : {&w.DisplayVO(), &w.DisplayVF()})
+                QVERIFY2(area.contains(display->frameGeometry()),
+                         qPrintable(QStringLiteral("%1: %2").arg(language, display->objectName())));
+        }
+    }
+
+    void sizesBroughtDownToTheScreenAreNotWrittenAsChosen() {
+        const struct {
+            const char* name;
+            std::string before; // Parlwick.ini at start ("" : none)
+            bool resize;        // the user resizes the window
+            std::string sizes;  // the sizes written ("" : none)
+        } cases[] = {
+            {"never saved", "", false, ""},
+            {"saved larger than the screen", "[MainForm]\r\nHeight=800\r\nWidth=1000\r\n", false,
+             "Height=800\r\nWidth=1000\r\n"},
+            {"chosen by the user", "", true, "Height=300\r\nWidth=600\r\n"},
+        };
+        for (const auto& c : cases) {
+            Fixture f("FR");
+            if (!c.before.empty())
+                test::WriteBytes(f.Placement(), c.before);
+            TfmMain& w = f.Open();
+            const QRect area = w.screen()->availableGeometry();
+            QVERIFY2(w.width() <= area.width() && w.height() <= area.height(), c.name);
+            if (c.resize)
+                w.resize(600, 300);
+            QVERIFY(w.close());
+            const std::string written = test::ReadBytes(f.Placement());
+            const QString shown =
+                QStringLiteral("%1: %2").arg(c.name, QString::fromStdString(written));
+            QVERIFY2(written.find("Left=") != std::string::npos, qPrintable(shown));
+            if (c.sizes.empty())
+                QVERIFY2(written.find("Width") == std::string::npos &&
+                             written.find("Height") == std::string::npos,
+                         qPrintable(shown));
+            else
+                QVERIFY2(written.find(c.sizes) != std::string::npos, qPrintable(shown));
+        }
+    }
+};
+
+// The screen is set up before the application starts: the offscreen platform reads its screens
+// from a file, and the scale applies to every window.
+int main(int argc, char** argv) {
+    test::TempDir folder;
+    const std::string screens = folder.File("screens.json");
+    test::WriteBytes(screens, "{\"screens\": [{\"name\": \"small\", \"x\": 0, \"y\": 0, "
+                              "\"width\": " +
+                                  std::to_string(kScreenPixels.width()) +
+                                  ", \"height\": " + std::to_string(kScreenPixels.height()) +
+                                  ", \"logicalDpi\": 96, \"logicalBaseDpi\": 96, \"dpr\": 1}]}");
+    qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + screens.c_str());
+    qputenv("QT_SCALE_FACTOR", QByteArray::number(kScale));
+    QApplication app(argc, argv);
+    ParlwickSmallScreenTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "ParlwickSmallScreenTest.moc"
