@@ -191,6 +191,7 @@ constexpr InterfaceTextSource kTexts[] = {
     {809, "Dossier des données : ", "Data folder : "},
     {810, "Redémarrer", "Restart"},
     {811, "Plus tard", "Later"},
+    {900, "&Zoom :", "&Zoom :"},
 };
 
 } // namespace

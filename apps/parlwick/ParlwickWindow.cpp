@@ -12,6 +12,7 @@
 #include "ModelTextInput.h"
 #include "ParlwickTexts.h"
 #include "SortOrders.h"
+#include "WindowRound.h"
 
 #include <QCloseEvent>
 #include <QGroupBox>
@@ -24,6 +25,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <exception>
+#include <vector>
 
 namespace tallowmere::parlwick {
 namespace {
@@ -59,6 +61,9 @@ TfmMain::TfmMain(TdmConfiguration& config, TConfigLocation placementFile, QWidge
         display->SetErratumShown(false);
         display->setAttribute(Qt::WA_ShowWithoutActivating);
     }
+    // The displays hold check boxes and a copy menu: the keyboard reaches them as the editor's
+    // tool windows.
+    InstallWindowRoundKeys(this, [this] { return std::vector<QWidget*>{displayVO_, displayVF_}; });
     CreateControls();
     ApplyLanguage();
     PlaceWindows(ReadPlacement(placementFile_.FileName));

@@ -5,6 +5,7 @@
 #include "CardInfo.h"
 #include "CardText.h"
 #include "CellPainting.h"
+#include "ComboBoxAccessible.h"
 #include "EditorLanguage.h"
 #include "ModelText.h"
 
@@ -108,6 +109,7 @@ TCardChooser::TCardChooser(const TCardInfoList& catalogue, TCardSubList subList,
     setModel(model_);
     setItemDelegate(new TCardChoiceDelegate(*model_, language, this));
     setFocusPolicy(Qt::StrongFocus);
+    TComboBoxAccessible::Install();
     // Only a user's choice edits the deck: programmatic selection goes through Select.
     connect(this, &QComboBox::activated, this,
             [this](int row) { emit CardChosen(model_->Card(row)); });
