@@ -7,7 +7,7 @@
 
 namespace tallowmere {
 
-TSiteSlotsView::TSiteSlotsView(QWidget* parent) : QTableView(parent) {
+TSiteSlotsView::TSiteSlotsView(QWidget* parent) : TOnShowCellsView<QTableView>(parent) {
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);

@@ -4,11 +4,13 @@
 // to move.
 #pragma once
 
+#include "OnShowCellsView.h"
+
 #include <QTableView>
 
 namespace tallowmere {
 
-class TSiteSlotsView : public QTableView {
+class TSiteSlotsView : public TOnShowCellsView<QTableView> {
     Q_OBJECT
 public:
     explicit TSiteSlotsView(QWidget* parent = nullptr);
