@@ -192,6 +192,7 @@ constexpr InterfaceTextSource kTexts[] = {
     {810, "Redémarrer", "Restart"},
     {811, "Plus tard", "Later"},
     {900, "&Zoom :", "&Zoom :"},
+    {901, "(aucune carte)", "(no card)"},
 };
 
 } // namespace

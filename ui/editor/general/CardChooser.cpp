@@ -1,5 +1,6 @@
 #include "CardChooser.h"
 
+#include "AppLanguages.h"
 #include "CardCellPainter.h"
 #include "CardIconTexts.h"
 #include "CardInfo.h"
@@ -53,8 +54,11 @@ QVariant TCardChoiceModel::data(const QModelIndex& index, int role) const {
     if (role != Qt::DisplayRole && role != Qt::AccessibleTextRole && role != Qt::ToolTipRole)
         return {};
     const TCardInfoItem* card = Card(index.row());
+    // The empty first row takes the card away; a screen reader says so rather than nothing.
     if (!card)
-        return role == Qt::ToolTipRole ? QVariant() : QVariant(QString());
+        return role == Qt::AccessibleTextRole ? QVariant(FromModel(GUIText(kTextNoCardChosen)))
+               : role == Qt::ToolTipRole      ? QVariant()
+                                              : QVariant(QString());
     if (role == Qt::ToolTipRole)
         return CardFlagsToolTip(*card, language_.CardFrench());
     if (role == Qt::AccessibleTextRole)
