@@ -177,10 +177,14 @@ void TfmMain::ApplyLanguage() {
     Name(EDGametextVO, Text(kTextGametextVO));
     LASourceAction->setText(Text(kTextSourceAction));
     Name(SGSource, Text(kTextCardList));
-    // The clear buttons Qt puts in the two text fields are read out too.
-    for (QLineEdit* edit : {EDFilterText, EDGametextVO})
+    // The clear buttons Qt puts in the two text fields are read out too, each with its field.
+    for (QLineEdit* edit : {EDFilterText, EDGametextVO}) {
+        QString field = edit->accessibleName();
+        while (field.endsWith(QLatin1Char(':')) || field.endsWith(QLatin1Char(' ')))
+            field.chop(1);
         for (QToolButton* clear : edit->findChildren<QToolButton*>())
-            Name(clear, Text(kTextDelete));
+            Name(clear, Text(kTextDelete) + QStringLiteral(" - ") + field);
+    }
 
     // The two displays share a caption; each says which language it shows.
     const std::pair<TfmCardDisplay*, int> displays[] = {{displayVO_, kTextEnglishDisplay},

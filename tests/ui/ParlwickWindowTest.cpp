@@ -23,8 +23,10 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTableView>
+#include <QToolButton>
 #include <QtTest>
 #include <filesystem>
 #include <memory>
@@ -385,6 +387,15 @@ private slots:
         QCOMPARE(f.Child<QLineEdit>("EDFilterNumber")->accessibleName(),
                  QString("Numéro de carte :"));
         QCOMPARE(f.Grid()->accessibleName(), QString("Liste des cartes"));
+        // Each clear button says which field it clears.
+        for (const char* field : {"EDFilterText", "EDGametextVO"}) {
+            auto* edit = f.Child<QLineEdit>(field);
+            const QList<QToolButton*> clears = edit->findChildren<QToolButton*>();
+            QVERIFY(!clears.isEmpty());
+            QString fieldName = edit->accessibleName();
+            fieldName.remove(QRegularExpression(" *:$"));
+            QCOMPARE(clears.front()->accessibleName(), "Supprimer - " + fieldName);
+        }
 
         // What a screen reader reads in the grid: the culture by name, the texts as shown.
         QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(f.Grid());

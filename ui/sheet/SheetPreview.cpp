@@ -91,12 +91,13 @@ TfmPrintPreview::TfmPrintPreview(TDecklistSheet sheet, QWidget* parent)
     for (QToolButton* button : {zoomWhole_, zoomWidth_, zoom100_})
         button->setCheckable(true);
     TComboBoxAccessible::Install();
+    // The label before its list, so that a screen reader walking the bar meets them in order.
+    zoomLabel_ = new QLabel(FromModel(GUIText(kTextZoomLabel)), buttons_);
+    zoomLabel_->setObjectName(QStringLiteral("LAZoomValue"));
     zoomValue_ = new QComboBox(buttons_);
     zoomValue_->setObjectName(QStringLiteral("CBZoomValue"));
     for (const int percent : kZoomPercents)
         zoomValue_->addItem(QStringLiteral("%1 %").arg(percent), percent);
-    zoomLabel_ = new QLabel(FromModel(GUIText(kTextZoomLabel)), buttons_);
-    zoomLabel_->setObjectName(QStringLiteral("LAZoomValue"));
     zoomLabel_->setBuddy(zoomValue_);
     zoomValue_->setAccessibleName(WithoutMnemonic(zoomLabel_->text()));
     bar->addWidget(zoomLabel_);
