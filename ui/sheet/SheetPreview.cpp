@@ -100,6 +100,7 @@ TfmPrintPreview::TfmPrintPreview(TDecklistSheet sheet, QWidget* parent)
         zoomValue_->addItem(QStringLiteral("%1 %").arg(percent), percent);
     zoomLabel_->setBuddy(zoomValue_);
     zoomValue_->setAccessibleName(WithoutMnemonic(zoomLabel_->text()));
+    bar->addSpacing(6);
     bar->addWidget(zoomLabel_);
     bar->addWidget(zoomValue_);
     bar->addSpacing(12);
