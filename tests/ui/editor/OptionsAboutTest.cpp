@@ -439,8 +439,10 @@ void OptionsAboutTest::optionsInBothLanguagesWithEveryControlNamed() {
         for (const auto& [label, chooser] : fontRows) {
             auto* combo = Find<QFontComboBox>(window, chooser);
             QCOMPARE(Find<QLabel>(window, label)->buddy(), combo);
-            QCOMPARE(QAccessible::queryAccessibleInterface(combo)->text(QAccessible::Name),
-                     Find<QLabel>(window, label)->text().remove('&'));
+            for (QObject* named :
+                 {static_cast<QObject*>(combo), static_cast<QObject*>(combo->lineEdit())})
+                QCOMPARE(QAccessible::queryAccessibleInterface(named)->text(QAccessible::Name),
+                         Find<QLabel>(window, label)->text().remove('&'));
         }
         QCOMPARE(Find<QLineEdit>(window, "EDTeam")->accessibleName(),
                  FromModel(LanguageText(212, french)));

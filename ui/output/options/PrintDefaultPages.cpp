@@ -168,7 +168,10 @@ void TPrintOptionsPage::ApplyLanguage() {
     samples_->setText(FromModel(GUIText(139)));
     for (int i = 0; i < 3; ++i) {
         fonts_[i].Label->setText(FromModel(GUIText(kFontRows[i].Label)));
-        fonts_[i].Chooser->setAccessibleName(WithoutMnemonic(fonts_[i].Label->text()));
+        const QString name = WithoutMnemonic(fonts_[i].Label->text());
+        fonts_[i].Chooser->setAccessibleName(name);
+        // The field where a font name is typed is read on its own too.
+        fonts_[i].Chooser->lineEdit()->setAccessibleName(name);
         fonts_[i].Sample->setText(FromModel(GUIText(kSampleTexts[i])));
         fonts_[i].Sample->setAccessibleName(samples_->text() + QLatin1Char(' ') +
                                             fonts_[i].Sample->text());
