@@ -106,14 +106,24 @@ void TCardChoiceDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
 
 // --- TCardChooser ----------------------------------------------------------------------------
 
+namespace {
+
+// A screen reader asks for a box's interface while the box is being built, so the factory that
+// names it by its label is installed before.
+QWidget* WithNamedComboBoxes(QWidget* parent) {
+    TComboBoxAccessible::Install();
+    return parent;
+}
+
+} // namespace
+
 TCardChooser::TCardChooser(const TCardInfoList& catalogue, TCardSubList subList,
                            const TEditorLanguage& language, QWidget* parent)
-    : QComboBox(parent), catalogue_(catalogue), subList_(subList),
+    : QComboBox(WithNamedComboBoxes(parent)), catalogue_(catalogue), subList_(subList),
       model_(new TCardChoiceModel(language, this)) {
     setModel(model_);
     setItemDelegate(new TCardChoiceDelegate(*model_, language, this));
     setFocusPolicy(Qt::StrongFocus);
-    TComboBoxAccessible::Install();
     // Only a user's choice edits the deck: programmatic selection goes through Select.
     connect(this, &QComboBox::activated, this,
             [this](int row) { emit CardChosen(model_->Card(row)); });
