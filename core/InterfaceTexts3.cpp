@@ -192,6 +192,8 @@ constexpr InterfaceTextSource kTexts[] = {
     {810, "Redémarrer", "Restart"},
     {811, "Plus tard", "Later"},
     {812, "Données de cartes non importées", "Card data not imported"},
+    {900, "&Zoom :", "&Zoom :"},
+    {901, "(aucune carte)", "(no card)"},
 };
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "ModelTextInput.h"
 #include "ParlwickTexts.h"
 #include "SortOrders.h"
+#include "WindowRound.h"
 
 #include <QBoxLayout>
 #include <QCloseEvent>
@@ -28,6 +29,7 @@
 #include <exception>
 #include <iterator>
 #include <utility>
+#include <vector>
 
 namespace tallowmere::parlwick {
 namespace {
@@ -63,6 +65,9 @@ TfmMain::TfmMain(TdmConfiguration& config, TConfigLocation placementFile, QWidge
         display->SetErratumShown(false);
         display->setAttribute(Qt::WA_ShowWithoutActivating);
     }
+    // The displays hold check boxes and a copy menu: the keyboard reaches them as the editor's
+    // tool windows.
+    InstallWindowRoundKeys(this, [this] { return std::vector<QWidget*>{displayVO_, displayVF_}; });
     CreateControls();
     ApplyLanguage();
     PlaceWindows(ReadPlacement(placementFile_.FileName));
@@ -185,10 +190,14 @@ void TfmMain::ApplyLanguage() {
     Name(EDGametextVO, Text(kTextGametextVO));
     LASourceAction->setText(Text(kTextSourceAction));
     Name(SGSource, Text(kTextCardList));
-    // The clear buttons Qt puts in the two text fields are read out too.
-    for (QLineEdit* edit : {EDFilterText, EDGametextVO})
+    // The clear buttons Qt puts in the two text fields are read out too, each with its field.
+    for (QLineEdit* edit : {EDFilterText, EDGametextVO}) {
+        QString field = edit->accessibleName();
+        while (field.endsWith(QLatin1Char(':')) || field.endsWith(QLatin1Char(' ')))
+            field.chop(1);
         for (QToolButton* clear : edit->findChildren<QToolButton*>())
-            Name(clear, Text(kTextDelete));
+            Name(clear, Text(kTextDelete) + QStringLiteral(" - ") + field);
+    }
 
     // The two displays share a caption; each says which language it shows.
     const std::pair<TfmCardDisplay*, int> displays[] = {{displayVO_, kTextEnglishDisplay},

@@ -18,14 +18,17 @@
 #include "PrintTool.h"
 #include "SheetFonts.h"
 #include "SheetPreview.h"
+#include "SheetTexts.h"
 #include "UiTestSupport.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QImage>
+#include <QLabel>
 #include <QLocale>
 #include <QProcess>
 #include <QRegularExpression>
@@ -198,6 +201,7 @@ private slots:
     void printActionOpensThePreview();
     void previewSavesThePdf();
     void previewPrintsThroughThePrintDialog();
+    void previewNamesItsZoomListAndPageForAScreenReader();
 };
 
 void DecklistSheetTest::anEmptyDeckPrintsOnePage() {
@@ -710,6 +714,42 @@ void DecklistSheetTest::previewPrintsThroughThePrintDialog() {
     QVERIFY(preview->findChild<QToolButton*>("SBClose")->isVisible());
     QVERIFY(!preview->findChild<QToolButton*>("SBCancel")->isVisible());
     preview->close();
+}
+
+// The zoom list is named by its label, without the keyboard letter's mark; the page is a
+// picture named by the page in view, in the interface language.
+void DecklistSheetTest::previewNamesItsZoomListAndPageForAScreenReader() {
+    WindowFixture w;
+    w.Open(SampleDeck(w.f.Catalogue(), 12, 40));
+    for (const bool french : {true, false}) {
+        SetInterfaceLanguage(french ? kLanguageFrench : kLanguageEnglish);
+        TfmPrintPreview* preview = w.Print();
+        QVERIFY(preview);
+        auto* list = preview->findChild<QComboBox*>("CBZoomValue");
+        auto* label = preview->findChild<QLabel*>("LAZoomValue");
+        QVERIFY(list && label);
+        QCOMPARE(label->buddy(), list);
+        QCOMPARE(label->text(), FromModel(LanguageText(kTextZoomLabel, french)));
+        QAccessibleInterface* zoom = QAccessible::queryAccessibleInterface(list);
+        QCOMPARE(zoom->text(QAccessible::Name), QStringLiteral("Zoom :"));
+
+        QAccessibleInterface* page = nullptr;
+        for (QWidget* child : preview->findChildren<QWidget*>()) {
+            QAccessibleInterface* candidate = QAccessible::queryAccessibleInterface(child);
+            if (candidate && candidate->role() == QAccessible::Graphic)
+                page = candidate;
+        }
+        QVERIFY(page);
+        const QString pageText = french ? QStringLiteral("Page %1 sur 2") : "Page %1 of 2";
+        QCOMPARE(page->text(QAccessible::Name), pageText.arg(1));
+        preview->GoToPage(2);
+        QCOMPARE(page->text(QAccessible::Name), pageText.arg(2));
+        // A reader walking down from the window meets it.
+        QAccessibleInterface* parent = page->parent();
+        QVERIFY(parent && parent->indexOfChild(page) >= 0);
+        preview->close();
+        QTRY_VERIFY(!w.window.findChild<TfmPrintPreview*>());
+    }
 }
 
 QTEST_MAIN(DecklistSheetTest)

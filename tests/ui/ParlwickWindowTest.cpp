@@ -21,9 +21,12 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTableView>
+#include <QToolButton>
 #include <QtTest>
 #include <filesystem>
 #include <memory>
@@ -386,6 +389,15 @@ private slots:
         QCOMPARE(f.Child<QLineEdit>("EDFilterNumber")->accessibleName(),
                  QString("Numéro de carte :"));
         QCOMPARE(f.Grid()->accessibleName(), QString("Liste des cartes"));
+        // Each clear button says which field it clears.
+        for (const char* field : {"EDFilterText", "EDGametextVO"}) {
+            auto* edit = f.Child<QLineEdit>(field);
+            const QList<QToolButton*> clears = edit->findChildren<QToolButton*>();
+            QVERIFY(!clears.isEmpty());
+            QString fieldName = edit->accessibleName();
+            fieldName.remove(QRegularExpression(" *:$"));
+            QCOMPARE(clears.front()->accessibleName(), "Supprimer - " + fieldName);
+        }
 
         // What a screen reader reads in the grid: the culture by name, the texts as shown.
         QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(f.Grid());
@@ -402,6 +414,40 @@ private slots:
         QCOMPARE(
             grid->tableInterface()->cellAt(shire, parlwick::kColumnID)->text(QAccessible::Name),
             FromModel(f.Row(shire)->ID));
+    }
+
+    // F6 takes the keyboard from the grid to the English display, then the French one, and
+    // back; Shift+F6 the other way. In a display, Tab reaches the game text and the check box,
+    // and the menu key opens the copy menu.
+    void f6GoesRoundTheMainWindowAndTheDisplays() {
+        Fixture f;
+        TfmMain& w = f.Open();
+        w.activateWindow();
+        f.Grid()->setFocus();
+        QTRY_COMPARE(QApplication::activeWindow(), &w);
+        QWidget* const round[] = {&w.DisplayVO(), &w.DisplayVF(), &w};
+        for (QWidget* next : round) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6);
+            QTRY_COMPARE(QApplication::activeWindow(), next);
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6, Qt::ShiftModifier);
+        QTRY_COMPARE(QApplication::activeWindow(), &w.DisplayVF());
+        QVERIFY(QApplication::focusWidget() &&
+                w.DisplayVF().isAncestorOf(QApplication::focusWidget()));
+
+        QSet<QString> reached;
+        for (int i = 0; i < 8; ++i) {
+            reached.insert(QApplication::focusWidget()->objectName());
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        QVERIFY2(reached.contains("RVCardText") && reached.contains("CBShowErratum"),
+                 qPrintable(QStringList(reached.values()).join(' ')));
+
+        auto* menu = w.DisplayVF().findChild<QMenu*>("PMExport");
+        QVERIFY(menu);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F10, Qt::ShiftModifier);
+        QTRY_VERIFY(menu->isVisible());
+        menu->close();
     }
 
     void missingOrDamagedCatalogueEndsTheStart() {

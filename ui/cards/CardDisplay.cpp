@@ -133,6 +133,7 @@ TfmCardDisplay::TfmCardDisplay(QWidget* parent)
     errata_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     errata_->setFocusPolicy(Qt::StrongFocus);
 
+    setTabOrder(face_->GameText(), showErratum_);
     setTabOrder(showErratum_, showImage_);
     setTabOrder(showImage_, copyButton_);
     setTabOrder(copyButton_, errata_);

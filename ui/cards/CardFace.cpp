@@ -153,7 +153,8 @@ TCardFace::TCardFace(QWidget* parent) : TColourPanel(parent) {
     gameText_->setObjectName("RVCardText");
     gameText_->setGeometry(kGameTextPlace);
     gameText_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    gameText_->setFocusPolicy(Qt::NoFocus);
+    // A keyboard user reaches the game text by Tab, so that a screen reader reads it.
+    gameText_->setFocusPolicy(Qt::StrongFocus);
 
     idPanel_ = new TColourPanel(this);
     idPanel_->setObjectName("PACardID");

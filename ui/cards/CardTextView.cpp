@@ -55,6 +55,22 @@ void TCardTextView::paintEvent(QPaintEvent* event) {
         p.fillRect(event->rect(), background_);
     }
     QTextBrowser::paintEvent(event);
+    // The text reached by Tab shows that it has the keyboard; a read-only text has no caret.
+    if (hasFocus()) {
+        QPainter p(viewport());
+        p.setPen(QPen(palette().color(QPalette::Text), 1, Qt::DotLine));
+        p.drawRect(viewport()->rect().adjusted(0, 0, -1, -1));
+    }
+}
+
+void TCardTextView::focusInEvent(QFocusEvent* event) {
+    QTextBrowser::focusInEvent(event);
+    viewport()->update();
+}
+
+void TCardTextView::focusOutEvent(QFocusEvent* event) {
+    QTextBrowser::focusOutEvent(event);
+    viewport()->update();
 }
 
 void TCardTextView::RenderMarkup(std::string_view markup, int quantity, bool withQuantity) {

@@ -25,6 +25,8 @@ public:
 protected:
     QVariant loadResource(int type, const QUrl& name) override;
     void paintEvent(QPaintEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     void Fill(std::string markup);

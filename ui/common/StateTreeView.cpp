@@ -41,7 +41,7 @@ Qt::CheckState StateToCheckState(int state) {
     }
 }
 
-TStateTreeView::TStateTreeView(QWidget* parent) : QTreeView(parent) {
+TStateTreeView::TStateTreeView(QWidget* parent) : TOnShowCellsView<QTreeView>(parent) {
     setItemDelegate(new StateDelegate(this));
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setHeaderHidden(true);

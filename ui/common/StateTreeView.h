@@ -4,6 +4,8 @@
 // what a click means.
 #pragma once
 
+#include "OnShowCellsView.h"
+
 #include <QTreeView>
 
 namespace tallowmere {
@@ -17,7 +19,7 @@ inline constexpr int kStatePartly = 3;
 int ItemState(const QModelIndex& index);
 Qt::CheckState StateToCheckState(int state);
 
-class TStateTreeView : public QTreeView {
+class TStateTreeView : public TOnShowCellsView<QTreeView> {
     Q_OBJECT
 
 public:

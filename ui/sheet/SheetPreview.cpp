@@ -1,18 +1,23 @@
 #include "SheetPreview.h"
 
 #include "AppLanguages.h"
+#include "ComboBoxAccessible.h"
 #include "FileDialogs.h"
 #include "MessageBoxes.h"
+#include "Mnemonic.h"
 #include "ModelText.h"
 #include "Pictures.h"
+#include "PreviewPageAccessible.h"
 #include "SaveFailure.h"
 #include "SheetTexts.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QGraphicsView>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPrintDialog>
 #include <QPrintPreviewWidget>
 #include <QScrollBar>
@@ -85,11 +90,18 @@ TfmPrintPreview::TfmPrintPreview(TDecklistSheet sheet, QWidget* parent)
     zoom100_->setText(QStringLiteral("100 %"));
     for (QToolButton* button : {zoomWhole_, zoomWidth_, zoom100_})
         button->setCheckable(true);
+    TComboBoxAccessible::Install();
+    // The label before its list, so that a screen reader walking the bar meets them in order.
+    zoomLabel_ = new QLabel(FromModel(GUIText(kTextZoomLabel)), buttons_);
+    zoomLabel_->setObjectName(QStringLiteral("LAZoomValue"));
     zoomValue_ = new QComboBox(buttons_);
     zoomValue_->setObjectName(QStringLiteral("CBZoomValue"));
     for (const int percent : kZoomPercents)
         zoomValue_->addItem(QStringLiteral("%1 %").arg(percent), percent);
-    zoomValue_->setAccessibleName(QStringLiteral("Zoom"));
+    zoomLabel_->setBuddy(zoomValue_);
+    zoomValue_->setAccessibleName(WithoutMnemonic(zoomLabel_->text()));
+    bar->addSpacing(6);
+    bar->addWidget(zoomLabel_);
     bar->addWidget(zoomValue_);
     bar->addSpacing(12);
     QToolButton* first = AddButton("SBFirst", kTextFirstPage, "go-first");
@@ -106,6 +118,11 @@ TfmPrintPreview::TfmPrintPreview(TDecklistSheet sheet, QWidget* parent)
     viewer_ = new QPrintPreviewWidget(&printer_, this);
     viewer_->setObjectName(QStringLiteral("PPVMain"));
     viewer_->setAccessibleName(windowTitle());
+    TPreviewPageAccessible::Install();
+    if (auto* view = viewer_->findChild<QGraphicsView*>()) {
+        page_ = view->viewport();
+        page_->setObjectName(QLatin1String(TPreviewPageAccessible::kPageName));
+    }
     connect(viewer_, &QPrintPreviewWidget::paintRequested, this,
             [this](QPrinter* printer) { PaintSheet(sheet_, *printer); });
     connect(viewer_, &QPrintPreviewWidget::previewChanged, this, [this] { UpdateStatus(); });
@@ -219,7 +236,13 @@ void TfmPrintPreview::UpdateZoomControls(QToolButton* down, int percent) {
 }
 
 void TfmPrintPreview::UpdateStatus() {
-    status_->showMessage(FromModel(GUIText(kTextPreviewPage)).arg(CurrentPage()).arg(PageCount()));
+    const QString page = FromModel(GUIText(kTextPreviewPage)).arg(CurrentPage()).arg(PageCount());
+    status_->showMessage(page);
+    if (page_ && page_->accessibleName() != page) {
+        page_->setAccessibleName(page);
+        QAccessibleEvent changed(page_, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&changed);
+    }
 }
 
 void TfmPrintPreview::PrintSheet() {

@@ -10,6 +10,7 @@
 #include <QString>
 
 class QComboBox;
+class QLabel;
 class QPrintPreviewWidget;
 class QStatusBar;
 class QToolButton;
@@ -55,10 +56,12 @@ private:
     QToolButton* zoomWhole_ = nullptr;
     QToolButton* zoomWidth_ = nullptr;
     QToolButton* zoom100_ = nullptr;
+    QLabel* zoomLabel_ = nullptr;
     QComboBox* zoomValue_ = nullptr;
     QToolButton* close_ = nullptr;
     QToolButton* cancel_ = nullptr;
     QStatusBar* status_ = nullptr;
+    QWidget* page_ = nullptr; // the viewer's page area, named by the page in view
     QWidget* buttons_ = nullptr;
     bool shown_ = false;
 };

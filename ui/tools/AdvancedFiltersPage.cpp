@@ -2,6 +2,7 @@
 
 #include "AdvancedFiltersTree.h"
 #include "AppLanguages.h"
+#include "ComboBoxAccessible.h"
 #include "FilterComposition.h"
 #include "ModelText.h"
 #include "ModelTextInput.h"
@@ -128,6 +129,7 @@ QComboBox* TCriteriaPages::AddCombo(QGridLayout* grid, int entry, const char* ro
                                     bool shortList) {
     auto* label = new QLabel(grid->parentWidget());
     label->setObjectName(QStringLiteral("LA%1%2").arg(prefix_, QLatin1String(role)));
+    TComboBoxAccessible::Install();
     auto* combo = new QComboBox(grid->parentWidget());
     combo->setObjectName(QStringLiteral("CB%1%2").arg(prefix_, QLatin1String(role)));
     label->setBuddy(combo);

@@ -5,6 +5,7 @@
 #include "GeneralPage.h"
 
 #include "AppLanguages.h"
+#include "CardChooser.h"
 #include "CardInfoList.h"
 #include "CardText.h"
 #include "EditorFixture.h"
@@ -202,10 +203,20 @@ void GeneralPageTest::choosingTheRingBearerAndTheOneRing() {
     QCOMPARE(ringBearer->itemText(1), "(" + FromModel(first->CollectorInfo) + ")  " +
                                           FromModel(DisplayTitle(*first, true, true)));
 
+    // A screen reader hears the chooser's label as its name, the card chosen as its value, and
+    // the empty item as no card.
+    QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(ringBearer);
+    QCOMPARE(spoken->role(), QAccessible::ComboBox);
+    QCOMPARE(spoken->text(QAccessible::Name), p.Find<QLabel>("LARingBearer")->text());
+    QCOMPARE(ringBearer->model()->index(0, 0).data(Qt::AccessibleTextRole).toString(),
+             FromModel(GUIText(kTextNoCardChosen)));
+
     ringBearer->setFocus();
     QTest::keyClick(ringBearer, Qt::Key_Down);
     QCOMPARE(p.Deck().RingBearer, first);
     QCOMPARE(shown.last().at(0).value<const TCardInfoItem*>(), first);
+    QCOMPARE(spoken->text(QAccessible::Name), p.Find<QLabel>("LARingBearer")->text());
+    QCOMPARE(spoken->text(QAccessible::Value), ringBearer->currentText());
     QTest::keyClick(ringBearer, Qt::Key_Up); // the empty item: no ring-bearer
     QCOMPARE(p.Deck().RingBearer, nullptr);
     QVERIFY(!cleared.isEmpty());

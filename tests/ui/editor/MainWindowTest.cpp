@@ -192,6 +192,7 @@ private slots:
     void filterLineNamesWhatNarrowsTheListAndClearsIt();
     void cardGridKeysSendToTheScratchPadAndCopy();
     void choicePairsActAsRadioButtonsAndPagesAsTabs();
+    void onlyThePageInFrontShowsItsCellsAndEveryColumnIsNamed();
 };
 
 void MainWindowTest::startsAsANewCleanDeckWithTheDefaults() {
@@ -515,6 +516,45 @@ void MainWindowTest::choicePairsActAsRadioButtonsAndPagesAsTabs() {
     QVERIFY(!(english->focusPolicy() & Qt::TabFocus));
     QTest::keyClick(french, Qt::Key_Left);
     QCOMPARE(InterfaceLanguage(), kLanguageEnglish);
+}
+
+// A screen reader is told that the cells of the pages behind the one in front are not on show.
+void MainWindowTest::onlyThePageInFrontShowsItsCellsAndEveryColumnIsNamed() {
+    test::EditorFixture f(kEnglish);
+    EditorDriver d(f);
+    const auto showing = [](QAbstractItemView* view) {
+        QAccessibleInterface* table = QAccessible::queryAccessibleInterface(view);
+        QAccessibleInterface* cell = table->tableInterface()->cellAt(0, 0);
+        return cell && !cell->state().invisible;
+    };
+    QAbstractItemView* sites = Find<QListView>(d.window, "LBSites");
+    QAbstractItemView* fp = d.window.DrawDeckPage(TDeckSide::FreePeoples).SourceGrid();
+    QAbstractItemView* shadow = d.window.DrawDeckPage(TDeckSide::Shadow).SourceGrid();
+    const struct {
+        TEditorPage page;
+        bool sites, fp, shadow;
+    } cases[] = {{TEditorPage::FreePeoples, false, true, false},
+                 {TEditorPage::Shadow, false, false, true},
+                 {TEditorPage::General, true, false, false}};
+    for (const auto& c : cases) {
+        d.window.ShowPage(c.page);
+        QCOMPARE(showing(sites), c.sites);
+        QCOMPARE(showing(fp), c.fp);
+        QCOMPARE(showing(shadow), c.shadow);
+    }
+
+    // Every column of every grid has a name, those without a caption on screen too: a reader
+    // takes the header's accessible text, else its caption.
+    for (QTableView* grid : d.window.findChildren<QTableView*>()) {
+        const QAbstractItemModel* model = grid->model();
+        for (int column = 0; column < model->columnCount(); ++column) {
+            QString name =
+                model->headerData(column, Qt::Horizontal, Qt::AccessibleTextRole).toString();
+            if (name.isEmpty())
+                name = model->headerData(column, Qt::Horizontal).toString();
+            QVERIFY2(!name.isEmpty(), qPrintable(grid->objectName() + QString::number(column)));
+        }
+    }
 }
 
 void MainWindowTest::aDroppedDeckOpensAfterTheQuestion() {

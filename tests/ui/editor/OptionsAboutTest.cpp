@@ -25,6 +25,8 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QAbstractTextDocumentLayout>
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -42,10 +44,12 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QTimer>
 #include <QToolButton>
 #include <filesystem>
 #include <functional>
+#include <utility>
 
 using namespace tallowmere;
 
@@ -147,6 +151,7 @@ private slots:
     void optionsInBothLanguagesWithEveryControlNamed();
     void aboutShowsVersionTextsAndOpensLinks();
     void aboutCreditsScrollAndLoop();
+    void aboutReadsFromTheFirstWordsAndExposesItsLinks();
     void aboutClosesOnAClickOnThePicture();
     void aboutOpensTheLegendOfTheCardIcons();
     void cleanup() { SetFileDialogHook({}); }
@@ -426,6 +431,19 @@ void OptionsAboutTest::optionsInBothLanguagesWithEveryControlNamed() {
                  FromModel(LanguageText(121, french)));
         QCOMPARE(Find<QLabel>(window, "LACardTitleFont")->text(),
                  FromModel(LanguageText(137, french)));
+        // The font choosers are named by their labels, as a screen reader reads them.
+        const std::pair<const char*, const char*> fontRows[] = {
+            {"LAFixedTitleFont", "FCBFixedTitleFont"},
+            {"LACardTitleFont", "FCBCardTitleFont"},
+            {"LAMiscTitleFont", "FCBMiscTitleFont"}};
+        for (const auto& [label, chooser] : fontRows) {
+            auto* combo = Find<QFontComboBox>(window, chooser);
+            QCOMPARE(Find<QLabel>(window, label)->buddy(), combo);
+            for (QObject* named :
+                 {static_cast<QObject*>(combo), static_cast<QObject*>(combo->lineEdit())})
+                QCOMPARE(QAccessible::queryAccessibleInterface(named)->text(QAccessible::Name),
+                         Find<QLabel>(window, label)->text().remove('&'));
+        }
         QCOMPARE(Find<QLineEdit>(window, "EDTeam")->accessibleName(),
                  FromModel(LanguageText(212, french)));
         QCOMPARE(Find<QPlainTextEdit>(window, "MOFileNameInfo")->toPlainText(),
@@ -501,18 +519,63 @@ void OptionsAboutTest::aboutCreditsScrollAndLoop() {
     QCOMPARE(bar->value(), 0);
     QTRY_VERIFY(bar->value() >= 2);
     // The credits enter from below: the top of the view is still blank.
-    QVERIFY(Find<QTextBrowser>(about, "RVAbout")
-                ->cursorForPosition(QPoint(20, 5))
-                .block()
-                .text()
-                .trimmed()
-                .isEmpty());
+    QTextDocument* document = Find<QTextBrowser>(about, "RVAbout")->document();
+    QVERIFY(document->documentLayout()->blockBoundingRect(document->firstBlock()).top() -
+                bar->value() >
+            5);
     bar->setValue(bar->maximum());
     QTRY_VERIFY(bar->value() < 5);
     about.close();
     const int stopped = bar->value();
     QTest::qWait(200);
     QCOMPARE(bar->value(), stopped);
+}
+
+// A screen reader starts each text at its first words, and finds the links as links that it
+// can press.
+void OptionsAboutTest::aboutReadsFromTheFirstWordsAndExposesItsLinks() {
+    UrlCatcher catcher;
+    QDesktopServices::setUrlHandler("https", &catcher, "Open");
+    test::EditorFixture f;
+    TfmAbout about;
+    about.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&about));
+    const struct {
+        const char* view;
+        QString firstWords;
+        QStringList links;
+    } views[] = {
+        {"RVMain", "Freeware", {"email", FromModel(LanguageText(102, true))}},
+        {"RVAbout",
+         FromModel(LanguageText(201, true)).section("\r\n", 0, 0),
+         {"Arnor Distribution", "La Boutique de Bree"}},
+    };
+    for (const auto& v : views) {
+        auto* view = Find<QTextBrowser>(about, v.view);
+        QAccessibleInterface* text = QAccessible::queryAccessibleInterface(view);
+        QVERIFY(text && text->textInterface());
+        QVERIFY2(text->textInterface()
+                     ->text(0, text->textInterface()->characterCount())
+                     .startsWith(v.firstWords),
+                 qPrintable(text->textInterface()->text(0, 20)));
+        QAccessibleInterface* page = QAccessible::queryAccessibleInterface(view->viewport());
+        QVERIFY(page && text->indexOfChild(page) >= 0);
+        QStringList names;
+        for (int i = 0; i < page->childCount(); ++i) {
+            QAccessibleInterface* link = page->child(i);
+            QCOMPARE(link->role(), QAccessible::Link);
+            QCOMPARE(link->parent(), page);
+            QCOMPARE(page->indexOfChild(link), i);
+            names << link->text(QAccessible::Name);
+        }
+        QCOMPARE(names, v.links);
+    }
+    QAccessibleInterface* shop =
+        QAccessible::queryAccessibleInterface(Find<QTextBrowser>(about, "RVAbout")->viewport())
+            ->child(1);
+    shop->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(catcher.opened, QList<QUrl>{QUrl(ShopAddress())});
+    QDesktopServices::unsetUrlHandler("https");
 }
 
 void OptionsAboutTest::aboutClosesOnAClickOnThePicture() {

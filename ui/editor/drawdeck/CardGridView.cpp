@@ -30,7 +30,7 @@ TGridHit GridHit(TCardGridKind kind, int column, const QRect& cell, QPoint pos) 
 }
 
 TCardGridView::TCardGridView(TCardGridKind kind, QWidget* parent)
-    : QTableView(parent), kind_(kind) {
+    : TOnShowCellsView<QTableView>(parent), kind_(kind) {
     QFont gridFont(QStringLiteral("Liberation Sans"));
     gridFont.setPointSize(8);
     setFont(gridFont);

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "CardGridDelegate.h"
+#include "OnShowCellsView.h"
 
 #include <QTableView>
 
@@ -17,7 +18,7 @@ enum class TGridHit { None, Quantity, Minus, Plus, Delete, ScratchPad };
 // cell the delete button wins over plus, plus over minus.
 TGridHit GridHit(TCardGridKind kind, int column, const QRect& cell, QPoint pos);
 
-class TCardGridView : public QTableView {
+class TCardGridView : public TOnShowCellsView<QTableView> {
     Q_OBJECT
 public:
     TCardGridView(TCardGridKind kind, QWidget* parent = nullptr);

@@ -75,7 +75,10 @@ Qt::ItemFlags TSelectedCardModel::flags(const QModelIndex& index) const {
 }
 
 QVariant TSelectedCardModel::headerData(int section, Qt::Orientation orientation, int role) const {
-    if (orientation != Qt::Horizontal || section < 0 || section >= kSelectedColumnCount)
+    // The rows are numbered, as in the source list, so that a screen reader names each row.
+    if (orientation == Qt::Vertical)
+        return QAbstractTableModel::headerData(section, orientation, role);
+    if (section < 0 || section >= kSelectedColumnCount)
         return {};
     if (role == Qt::DisplayRole) {
         if (section == kSelectedScratchPad)

@@ -4,15 +4,13 @@
 #include "Configuration.h"
 #include "ModelText.h"
 #include "Pictures.h"
+#include "WindowRound.h"
 
-#include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
-#include <QShortcut>
 #include <QToolButton>
 #include <QWidget>
-#include <algorithm>
 #include <vector>
 
 namespace tallowmere {
@@ -90,39 +88,16 @@ TToolWindowSet::TToolWindowSet(TdmConfiguration& config, QWidget* mainWindow)
                 [this, kind](bool down) { OnToggled(kind, down); });
         toggles_[static_cast<std::size_t>(i)] = toggle;
     }
-    // F6 and Shift+F6 go round the main window and the tool windows shown, from whichever of
-    // them has the keyboard: the tool windows hold check boxes and menus of their own.
-    for (const bool forward : {true, false}) {
-        const QKeySequence keys(forward ? Qt::Key_F6 : Qt::SHIFT | Qt::Key_F6);
-        auto* key = new QShortcut(keys, main_);
-        key->setObjectName(forward ? "SCNextWindow" : "SCPreviousWindow");
-        key->setContext(Qt::ApplicationShortcut);
-        connect(key, &QShortcut::activated, this, [this, forward] { ActivateNextWindow(forward); });
-    }
+    // The tool windows hold check boxes and menus of their own: the keyboard goes round them.
+    InstallWindowRoundKeys(
+        main_, [this] { return std::vector<QWidget*>(windows_.begin(), windows_.end()); });
     ApplyLanguage();
 }
 
 void TToolWindowSet::ActivateNextWindow(bool forward) {
     std::vector<QWidget*> round{main_};
-    for (QWidget* window : windows_)
-        if (window && window->isVisible())
-            round.push_back(window);
-    QWidget* active = QApplication::activeWindow();
-    const auto found = std::find(round.begin(), round.end(), active);
-    const std::size_t at =
-        found == round.end() ? 0 : static_cast<std::size_t>(found - round.begin());
-    const std::size_t count = round.size();
-    QWidget* next = round[(at + (forward ? 1 : count - 1)) % count];
-    next->raise();
-    next->activateWindow();
-    if (next->focusWidget())
-        return;
-    for (QWidget* w = next->nextInFocusChain(); w && w != next; w = w->nextInFocusChain()) {
-        if ((w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(next) && w->isEnabled()) {
-            w->setFocus(Qt::TabFocusReason);
-            return;
-        }
-    }
+    round.insert(round.end(), windows_.begin(), windows_.end());
+    tallowmere::ActivateNextWindow(round, forward);
 }
 
 void TToolWindowSet::SetWindow(TToolWindow kind, QWidget* window, IToolWindowSettings* settings) {

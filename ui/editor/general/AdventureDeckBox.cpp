@@ -9,6 +9,7 @@
 #include "FilterComposition.h"
 #include "MessageBoxes.h"
 #include "ModelText.h"
+#include "OnShowCellsView.h"
 #include "SiteAssignment.h"
 #include "SiteListModel.h"
 #include "SiteSlotsModel.h"
@@ -55,7 +56,7 @@ TAdventureDeckBox::TAdventureDeckBox(TEditorContext& context, QWidget* parent)
     QWidget* blockPanel = BuildBlockButtons();
     numberPanel_ = BuildNumberButtons();
 
-    siteList_ = new QListView(this);
+    siteList_ = new TOnShowCellsView<QListView>(this);
     siteList_->setObjectName("LBSites");
     siteModel_ = new TSiteListModel(context_.Language, this);
     siteList_->setModel(siteModel_);

@@ -1,10 +1,12 @@
 #include "CardChooser.h"
 
+#include "AppLanguages.h"
 #include "CardCellPainter.h"
 #include "CardIconTexts.h"
 #include "CardInfo.h"
 #include "CardText.h"
 #include "CellPainting.h"
+#include "ComboBoxAccessible.h"
 #include "EditorLanguage.h"
 #include "ModelText.h"
 
@@ -52,8 +54,11 @@ QVariant TCardChoiceModel::data(const QModelIndex& index, int role) const {
     if (role != Qt::DisplayRole && role != Qt::AccessibleTextRole && role != Qt::ToolTipRole)
         return {};
     const TCardInfoItem* card = Card(index.row());
+    // The empty first row takes the card away; a screen reader says so rather than nothing.
     if (!card)
-        return role == Qt::ToolTipRole ? QVariant() : QVariant(QString());
+        return role == Qt::AccessibleTextRole ? QVariant(FromModel(GUIText(kTextNoCardChosen)))
+               : role == Qt::ToolTipRole      ? QVariant()
+                                              : QVariant(QString());
     if (role == Qt::ToolTipRole)
         return CardFlagsToolTip(*card, language_.CardFrench());
     if (role == Qt::AccessibleTextRole)
@@ -101,9 +106,20 @@ void TCardChoiceDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
 
 // --- TCardChooser ----------------------------------------------------------------------------
 
+namespace {
+
+// A screen reader asks for a box's interface while the box is being built, so the factory that
+// names it by its label is installed before.
+QWidget* WithNamedComboBoxes(QWidget* parent) {
+    TComboBoxAccessible::Install();
+    return parent;
+}
+
+} // namespace
+
 TCardChooser::TCardChooser(const TCardInfoList& catalogue, TCardSubList subList,
                            const TEditorLanguage& language, QWidget* parent)
-    : QComboBox(parent), catalogue_(catalogue), subList_(subList),
+    : QComboBox(WithNamedComboBoxes(parent)), catalogue_(catalogue), subList_(subList),
       model_(new TCardChoiceModel(language, this)) {
     setModel(model_);
     setItemDelegate(new TCardChoiceDelegate(*model_, language, this));

@@ -16,6 +16,8 @@ class TCardInfoItem;
 class TEditorLanguage;
 
 inline constexpr int kChooserItemHeight = 18;
+// What a screen reader says of the empty first row.
+inline constexpr int kTextNoCardChosen = 901;
 // The collector's information is drawn left of this x, the title from one pixel further.
 inline constexpr int kChooserInfoWidth = 40;
 

@@ -81,6 +81,9 @@ QVariant TSiteSlotsModel::data(const QModelIndex& index, int role) const {
 }
 
 QVariant TSiteSlotsModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    // The delete column has no caption on screen; a screen reader names it by its buttons.
+    if (role == Qt::AccessibleTextRole && orientation == Qt::Horizontal && section == kSlotDelete)
+        return SiteDeleteButtonName();
     if (role != Qt::DisplayRole)
         return {};
     if (orientation == Qt::Vertical)

@@ -23,7 +23,7 @@ constexpr int kRoundingSpare = 1;
 
 } // namespace
 
-TSiteSlotsView::TSiteSlotsView(QWidget* parent) : QTableView(parent) {
+TSiteSlotsView::TSiteSlotsView(QWidget* parent) : TOnShowCellsView<QTableView>(parent) {
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);

@@ -4,11 +4,13 @@
 // to move. The ID column is as wide as the widest collector's number in the grid's font.
 #pragma once
 
+#include "OnShowCellsView.h"
+
 #include <QTableView>
 
 namespace tallowmere {
 
-class TSiteSlotsView : public QTableView {
+class TSiteSlotsView : public TOnShowCellsView<QTableView> {
     Q_OBJECT
 public:
     explicit TSiteSlotsView(QWidget* parent = nullptr);

@@ -3,6 +3,7 @@
 #include "AppLanguages.h"
 #include "CardInfo.h"
 #include "CardText.h"
+#include "ComboBoxAccessible.h"
 #include "DeckDocument.h"
 #include "EditorContext.h"
 #include "EditorLanguage.h"
@@ -102,6 +103,7 @@ void TfmImportDeck::Build(const TDeckList& source) {
         EDLine->setObjectName("EDLine");
         BBMatch = new QPushButton(this);
         BBMatch->setObjectName("BBMatch");
+        TComboBoxAccessible::Install();
         CBCandidates = new QComboBox(this);
         CBCandidates->setObjectName("CBCandidates");
         auto* correction = new QHBoxLayout;

@@ -116,7 +116,6 @@ QString ShopAddress() {
 
 QString AboutMainHtml(const QString& version) {
     TRichText text;
-    text.Line(QStringLiteral(" "));
     text.Line(QStringLiteral("Freeware"), TStyle::Heading);
     text.Line(QStringLiteral("Version ") + version, TStyle::Heading);
     text.Line(Text(kTextLicence));
@@ -130,7 +129,6 @@ QString AboutMainHtml(const QString& version) {
 
 QString AboutCreditsHtml() {
     TRichText text;
-    text.Blank(kCreditsLeadingLines);
     text.Lines(GUIText(201), TStyle::Heading);
     text.Blank();
     text.Lines(GUIText(202), TStyle::Thanks);
@@ -156,8 +154,6 @@ QString AboutCreditsHtml() {
     text.Line(Text(298));
     text.Blank();
     text.Lines(GUIText(201), TStyle::Heading);
-    text.Blank();
-    text.Blank(kCreditsTrailingLines);
     return text.Html();
 }
 

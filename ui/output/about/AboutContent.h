@@ -13,15 +13,12 @@ QString AuthorHomePage();
 QString DistributorAddress();
 QString ShopAddress();
 
-// The two rich texts in the interface language. `version`: the program version text.
+// The two rich texts in the interface language, each starting with its first words (the room
+// around them is the window's). `version`: the program version text.
 QString AboutMainHtml(const QString& version);
 QString AboutCreditsHtml();
 
 // The licence line under the version.
 inline constexpr int kTextLicence = 750;
-
-// Blank lines around the credits, so that they enter from below and leave at the top.
-inline constexpr int kCreditsLeadingLines = 29;
-inline constexpr int kCreditsTrailingLines = 28;
 
 } // namespace tallowmere

@@ -6,6 +6,7 @@
 #include "ModelText.h"
 #include "Pictures.h"
 #include "ProgramVersion.h"
+#include "TextLinksAccessible.h"
 #include "about/AboutContent.h"
 #include "export/OutputWindowTexts.h"
 
@@ -16,6 +17,7 @@
 #include <QRadialGradient>
 #include <QScrollBar>
 #include <QTextBrowser>
+#include <QTextFrame>
 #include <QTimer>
 #include <QToolButton>
 
@@ -82,7 +84,18 @@ QTextBrowser* MakeRichView(QWidget* parent, const char* name) {
     view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     view->setStyleSheet(QStringLiteral("QTextBrowser { background: #f6efd9; }"));
     view->document()->setDocumentMargin(0);
+    ExposeTextLinks(view);
     return view;
+}
+
+// Empty room above and below a view's text: margins of the document rather than blank lines,
+// which a screen reader would read before the first words.
+void SetRoom(QTextBrowser* view, int above, int below) {
+    QTextFrame* root = view->document()->rootFrame();
+    QTextFrameFormat room = root->frameFormat();
+    room.setTopMargin(above);
+    room.setBottomMargin(below);
+    root->setFrameFormat(room);
 }
 
 } // namespace
@@ -139,8 +152,11 @@ void TfmAbout::ApplyLanguage() {
     setWindowTitle(FromModel(GUIText(104)));
     picture_->setAccessibleName(FromModel(GUIText(kTextAboutPicture)));
     main_->setHtml(AboutMainHtml(QString::fromStdString(GetProgramVersion(3))));
+    SetRoom(main_, QFontMetrics(main_->document()->defaultFont()).lineSpacing(), 0);
     main_->setAccessibleName(FromModel(GUIText(kTextVersionAndContact)));
     credits_->setHtml(AboutCreditsHtml());
+    // The credits enter from below and leave at the top.
+    SetRoom(credits_, kCreditsRect.height(), kCreditsRect.height());
     // The first line of the thanks heading: "Remerciements" / "Thanks".
     credits_->setAccessibleName(FromModel(GUIText(202)).section(QStringLiteral("\r\n"), 0, 0));
     disclaimer_->setText(FromModel(GUIText(199)) + QLatin1Char(' ') + FromModel(GUIText(200)));
@@ -156,6 +172,9 @@ void TfmAbout::ScrollCredits() {
 
 void TfmAbout::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
+    // The text's cursor sits at its first words, below the room above them: the view would keep
+    // it in sight and start part way down.
+    credits_->verticalScrollBar()->setValue(0);
     scroll_->start();
 }
 

@@ -1,6 +1,8 @@
 // The printing options and default values pages of the general options window.
 #include "AppLanguages.h"
+#include "ComboBoxAccessible.h"
 #include "Configuration.h"
+#include "Mnemonic.h"
 #include "ModelText.h"
 #include "ModelTextInput.h"
 #include "export/DeckExport.h"
@@ -96,6 +98,7 @@ void TPrintOptionsPage::AddFontRow(TFontChoice& font, const char* labelName,
                                    bool bold) {
     font.Label = new QLabel(this);
     font.Label->setObjectName(labelName);
+    TComboBoxAccessible::Install();
     font.Chooser = new QFontComboBox(this);
     font.Chooser->setObjectName(chooserName);
     // The printed sheet is drawn with scalable fonts that hold the Western letters of the decks.
@@ -165,7 +168,10 @@ void TPrintOptionsPage::ApplyLanguage() {
     samples_->setText(FromModel(GUIText(139)));
     for (int i = 0; i < 3; ++i) {
         fonts_[i].Label->setText(FromModel(GUIText(kFontRows[i].Label)));
-        fonts_[i].Chooser->setAccessibleName(fonts_[i].Label->text());
+        const QString name = WithoutMnemonic(fonts_[i].Label->text());
+        fonts_[i].Chooser->setAccessibleName(name);
+        // The field where a font name is typed is read on its own too.
+        fonts_[i].Chooser->lineEdit()->setAccessibleName(name);
         fonts_[i].Sample->setText(FromModel(GUIText(kSampleTexts[i])));
         fonts_[i].Sample->setAccessibleName(samples_->text() + QLatin1Char(' ') +
                                             fonts_[i].Sample->text());

@@ -1,0 +1,107 @@
+#include "ComboBoxAccessible.h"
+
+#include "Mnemonic.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace tallowmere {
+
+namespace {
+
+QAccessibleInterface* ComboBoxFactory(const QString& className, QObject* object) {
+    if (className == QLatin1String("QComboBox") && object && object->isWidgetType())
+        return new TComboBoxAccessible(static_cast<QComboBox*>(object));
+    return nullptr;
+}
+
+// The label whose keyboard letter leads to `combo`, in the same window.
+QString BuddyText(const QComboBox* combo) {
+    for (const QLabel* label : combo->window()->findChildren<QLabel*>())
+        if (label->buddy() == combo)
+            return label->text();
+    return {};
+}
+
+} // namespace
+
+TComboBoxAccessible::TComboBoxAccessible(QComboBox* combo)
+    : QAccessibleWidget(combo, QAccessible::ComboBox) {}
+
+void TComboBoxAccessible::Install() {
+    static const bool installed = [] {
+        QAccessible::installFactory(ComboBoxFactory);
+        return true;
+    }();
+    (void)installed;
+}
+
+QComboBox* TComboBoxAccessible::Combo() const {
+    return static_cast<QComboBox*>(widget());
+}
+
+QString TComboBoxAccessible::text(QAccessible::Text t) const {
+    QComboBox* combo = Combo();
+    switch (t) {
+    case QAccessible::Name: {
+        QString name = combo->accessibleName();
+        if (name.isEmpty())
+            name = WithoutMnemonic(BuddyText(combo));
+        // With nothing better, what it shows still says something.
+        return name.isEmpty() ? combo->currentText() : name;
+    }
+    case QAccessible::Value:
+        return combo->currentText();
+    default:
+        return QAccessibleWidget::text(t);
+    }
+}
+
+QAccessible::State TComboBoxAccessible::state() const {
+    QAccessible::State s = QAccessibleWidget::state();
+    s.expandable = true;
+    s.expanded = Combo()->view()->isVisible();
+    s.editable = Combo()->isEditable();
+    return s;
+}
+
+int TComboBoxAccessible::childCount() const {
+    return Combo()->lineEdit() ? 2 : 1;
+}
+
+QAccessibleInterface* TComboBoxAccessible::child(int index) const {
+    if (index == 0)
+        return QAccessible::queryAccessibleInterface(Combo()->view());
+    if (index == 1 && Combo()->lineEdit())
+        return QAccessible::queryAccessibleInterface(Combo()->lineEdit());
+    return nullptr;
+}
+
+int TComboBoxAccessible::indexOfChild(const QAccessibleInterface* child) const {
+    if (!child)
+        return -1;
+    if (child->object() == Combo()->view())
+        return 0;
+    if (Combo()->lineEdit() && child->object() == Combo()->lineEdit())
+        return 1;
+    return -1;
+}
+
+QStringList TComboBoxAccessible::actionNames() const {
+    return {showMenuAction(), pressAction()};
+}
+
+void TComboBoxAccessible::doAction(const QString& actionName) {
+    if (actionName == showMenuAction() || actionName == pressAction()) {
+        if (Combo()->view()->isVisible())
+            Combo()->hidePopup();
+        else
+            Combo()->showPopup();
+        return;
+    }
+    QAccessibleWidget::doAction(actionName);
+}
+
+} // namespace tallowmere
