@@ -416,6 +416,8 @@ void GeneralPageTest::bothLanguagesSwitchLive() {
     QCOMPARE(p.Button("SBSNALL")->text(), QString("All"));
     QCOMPARE(header->headerData(1, Qt::Horizontal).toString(), QString("Title"));
     QCOMPARE(header->headerData(2, Qt::Vertical).toString(), QString("Site 3"));
+    QCOMPARE(p.Button("SBSN3")->text(), QString("3"));
+    QCOMPARE(p.Button("SBSN3")->accessibleName(), QString("Site 3"));
     p.f.language.SetInterface(kLanguageFrench);
     QCOMPARE(header->headerData(2, Qt::Horizontal).toString(), Text(337, true));
     QCOMPARE(p.Button("SBSFWOTR")->text(), Text(344, true));

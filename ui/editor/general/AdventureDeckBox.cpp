@@ -160,7 +160,8 @@ QWidget* TAdventureDeckBox::BuildNumberButtons() {
             number == 0 ? QStringLiteral("SBSNALL") : QStringLiteral("SBSN%1").arg(number), panel);
         if (number > 0) {
             button->setText(QString::number(number));
-            button->setAccessibleName(button->text());
+            // The caption alone would be read as a bare "3".
+            button->setAccessibleName(SiteNumberName(number));
             button->setFixedWidth(kNumberButtonWidth);
         }
         numberGroup_->addButton(button, number);

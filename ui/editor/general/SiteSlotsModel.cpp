@@ -28,6 +28,10 @@ QString SiteDeleteButtonName() {
     return FromModel(GUIText(kTextDelete));
 }
 
+QString SiteNumberName(int number) {
+    return QStringLiteral("Site %1").arg(number);
+}
+
 // --- TSiteSlotsModel -------------------------------------------------------------------------
 
 TSiteSlotsModel::TSiteSlotsModel(const TDeckDocument& document, const TEditorLanguage& language,
@@ -87,7 +91,7 @@ QVariant TSiteSlotsModel::headerData(int section, Qt::Orientation orientation, i
     if (role != Qt::DisplayRole)
         return {};
     if (orientation == Qt::Vertical)
-        return QStringLiteral("Site %1").arg(section + 1);
+        return SiteNumberName(section + 1);
     if (section < 0 || section >= kSlotColumnCount)
         return {};
     return FromModel(GUIText(kTextSlotHeaderFirst + section));

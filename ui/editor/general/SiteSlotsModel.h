@@ -70,4 +70,7 @@ private:
 // What a screen reader says for the delete button of an occupied slot.
 QString SiteDeleteButtonName();
 
+// "Site 3": the slot's row label, and the name a screen reader gives the site number filter.
+QString SiteNumberName(int number);
+
 } // namespace tallowmere
