@@ -67,16 +67,12 @@ QHash<quint64, QImage>& Cache() {
 
 } // namespace
 
-TCulture SymbolTagCulture(TMarkupTag tag) {
-    return MarkupSymbolCulture(tag);
-}
-
 QSize SymbolSize(TMarkupTag tag) {
     if (IsNumberTag(tag)) {
         const bool wide = tag >= static_cast<TMarkupTag>(static_cast<int>(TMarkupTag::Number1) + 9);
         return {wide ? kWideNumberWidth : kNumberWidth, kSymbolHeight};
     }
-    if (SymbolTagCulture(tag) != TCulture::Unknown) {
+    if (MarkupSymbolCulture(tag) != TCulture::Unknown) {
         return {kSymbolHeight, kSymbolHeight};
     }
     return {};
@@ -91,7 +87,7 @@ QImage SymbolImage(TMarkupTag tag, qreal ratio) {
         }
         return *Cache().insert(key, NumberImage(tag, ratio));
     }
-    const TCulture culture = SymbolTagCulture(tag);
+    const TCulture culture = MarkupSymbolCulture(tag);
     if (culture == TCulture::Unknown) {
         return {};
     }

@@ -3,16 +3,12 @@
 // never draws a picture twice.
 #pragma once
 
-#include "CardVocabulary.h"
 #include "Markup.h"
 
 #include <QImage>
 #include <QSize>
 
 namespace tallowmere {
-
-// The culture a symbol tag stands for ("DUN" ... "URUK"); Unknown for other tags.
-TCulture SymbolTagCulture(TMarkupTag tag);
 
 // The logical size of a symbol tag's picture in the text; empty for tags that are no symbol.
 QSize SymbolSize(TMarkupTag tag);
