@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace tallowmere::test {
 
@@ -40,7 +41,7 @@ struct DisplayFixture {
         picture->ApplyLanguage();
         display->SetCardFrench(french);
         display->SetImageWindow(picture.get());
-        display->SetLibraryPathSource([this] { return library; });
+        display->SetPictureFoldersSource([this] { return std::vector<std::string>{library}; });
         display->show();
     }
     ~DisplayFixture() { SetInterfaceLanguage(kLanguageFrench); }

@@ -218,12 +218,6 @@ void TfmCardDisplay::SetPictureFoldersSource(std::function<std::vector<std::stri
     RefreshImage();
 }
 
-void TfmCardDisplay::SetLibraryPathSource(std::function<std::string()> source) {
-    SetPictureFoldersSource([source = std::move(source)] {
-        return std::vector<std::string>{source ? source() : std::string()};
-    });
-}
-
 bool TfmCardDisplay::ErratumShown() const {
     return showErratum_->isChecked();
 }

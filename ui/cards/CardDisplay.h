@@ -47,8 +47,6 @@ public:
     // The picture folders, first choice first, asked at each refresh so that a folder chosen in
     // the options applies at once.
     void SetPictureFoldersSource(std::function<std::vector<std::string>()> source);
-    // The same with one folder.
-    void SetLibraryPathSource(std::function<std::string()> source);
 
     const TCardInfoItem* CurrentCard() const { return current_; }
     bool ErratumShown() const;
