@@ -3,54 +3,27 @@
 // the width they need, the two card displays lie wholly on the screen, and the sizes brought
 // down to the screen are not written to Parlwick.ini as if the user had chosen them.
 #include "CardDisplay.h"
-#include "ConfigLocation.h"
-#include "Configuration.h"
-#include "ParlwickStart.h"
-#include "ParlwickWindow.h"
-#include "TestSupport.h"
+#include "ParlwickFixture.h"
 
 #include <QApplication>
 #include <QGroupBox>
 #include <QScreen>
 #include <QtTest>
-#include <filesystem>
-#include <memory>
+#include <string>
 
 using namespace tallowmere;
 using parlwick::TfmMain;
 
 namespace {
 
-namespace fs = std::filesystem;
-
 constexpr QSize kScreenPixels(1280, 900);
 constexpr int kScale = 2;
 
-struct Fixture {
-    test::TempDir program;
-    test::TempDir home;
-    TdmConfiguration config;
-    std::unique_ptr<TfmMain> window;
-
+// Parlwick over the sample catalogue, in the interface language `language` ("FR", "EN").
+struct Fixture : test::ParlwickFixture {
     explicit Fixture(const char* language) {
-        for (const char* name : {"CardList.dat", "Collection.txt", "CardImages.txt"})
-            fs::copy_file(test::BinPath(name), program.Path() / name);
         test::WriteBytes(Ini(),
                          std::string("[GeneralOptions]\r\nGUILanguage=") + language + "\r\n");
-    }
-    std::string ProgramDir() const { return program.Path().string() + "/"; }
-    std::string Ini() const { return ProgramDir() + "Tallowmere.INI"; }
-    std::string Placement() const { return ProgramDir() + "Parlwick.ini"; }
-
-    TfmMain& Open() {
-        window = parlwick::StartParlwick(
-            config, ProgramDir(), home.Path().string() + "/.config/tallowmere/", RealConfigDisk());
-        if (!window)
-            qFatal("Parlwick did not start");
-        window->show();
-        if (!QTest::qWaitForWindowExposed(window.get()))
-            qFatal("the window never showed");
-        return *window;
     }
 };
 

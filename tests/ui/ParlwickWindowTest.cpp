@@ -9,10 +9,9 @@
 #include "CardListGrid.h"
 #include "CardText.h"
 #include "CardTextFilters.h"
-#include "ConfigLocation.h"
 #include "Configuration.h"
 #include "ModelText.h"
-#include "ParlwickStart.h"
+#include "ParlwickFixture.h"
 #include "TestSupport.h"
 #include "UiTestSupport.h"
 
@@ -30,7 +29,6 @@
 #include <QtTest>
 #include <filesystem>
 #include <memory>
-#include <set>
 #include <utility>
 
 using namespace tallowmere;
@@ -40,60 +38,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The disk as it is, except for folders a test declares read-only (the tests may run as root,
-// whom permission bits do not stop).
-class TestDisk : public IConfigDisk {
-public:
-    bool FileExists(const std::string& path) const override {
-        return RealConfigDisk().FileExists(path);
-    }
-    bool FolderWritable(const std::string& folder) const override {
-        return readOnly.count(folder) == 0 && RealConfigDisk().FolderWritable(folder);
-    }
-    bool MakeFolder(const std::string& folder) override {
-        return RealConfigDisk().MakeFolder(folder);
-    }
-    bool CopyFile(const std::string& from, const std::string& to) override {
-        return RealConfigDisk().CopyFile(from, to);
-    }
-    std::set<std::string> readOnly;
-};
+// Parlwick over the sample catalogue, and the controls and rows a test reads.
+struct Fixture : test::ParlwickFixture {
+    using ParlwickFixture::ParlwickFixture;
 
-// A program folder with the sample catalogue and its side files, a user's home, and Parlwick
-// started from them.
-struct Fixture {
-    test::TempDir program;
-    test::TempDir home;
-    TestDisk disk;
-    TdmConfiguration config;
-    std::unique_ptr<TfmMain> window;
-
-    explicit Fixture(bool withCatalogue = true) {
-        if (withCatalogue) {
-            for (const char* name : {"CardList.dat", "Collection.txt", "CardImages.txt"}) {
-                fs::copy_file(test::BinPath(name), program.Path() / name);
-            }
-        }
-    }
-    std::string ProgramDir() const { return program.Path().string() + "/"; }
-    std::string UserDir() const { return home.Path().string() + "/.config/tallowmere/"; }
-    std::string Ini() const { return ProgramDir() + "Tallowmere.INI"; }
-    std::string Placement() const { return ProgramDir() + "Parlwick.ini"; }
-
-    TfmMain* Start() {
-        window = parlwick::StartParlwick(config, ProgramDir(), UserDir(), disk);
-        return window.get();
-    }
-    TfmMain& Open() {
-        if (!Start()) {
-            qFatal("Parlwick did not start");
-        }
-        window->show();
-        if (!QTest::qWaitForWindowExposed(window.get())) {
-            qFatal("the window never showed");
-        }
-        return *window;
-    }
     template <typename T> T* Child(const char* name) const {
         auto* child = window->findChild<T*>(name);
         if (!child) {
