@@ -1,6 +1,7 @@
 #include "Placement.h"
 
 #include "IniFile.h"
+#include "ScreenArea.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -108,12 +109,10 @@ void KeepWhollyOnScreen(QWidget& window) {
     if (home == nullptr) {
         return;
     }
-    const QRect area = home->availableGeometry();
-    const QSize outer = window.frameGeometry().size();
-    const int x = std::max(area.left(), std::min(window.x(), area.right() + 1 - outer.width()));
-    const int y = std::max(area.top(), std::min(window.y(), area.bottom() + 1 - outer.height()));
-    if (QPoint(x, y) != window.pos()) {
-        window.move(x, y);
+    const QPoint within =
+        TopLeftWithin(home->availableGeometry(), window.pos(), window.frameGeometry().size());
+    if (within != window.pos()) {
+        window.move(within);
     }
 }
 

@@ -4,13 +4,13 @@
 #include "CardPicture.h"
 #include "CardTexts.h"
 #include "ModelText.h"
+#include "ScreenArea.h"
 
 #include <QGuiApplication>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QWindow>
-#include <algorithm>
 
 namespace tallowmere {
 
@@ -72,14 +72,10 @@ void TfmCardImageDisplay::KeepOnScreen() {
     const QScreen* shown = ShownScreen();
     if (shown == nullptr)
         return;
-    const QRect area = shown->availableGeometry();
     const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
-    const QSize outer = size().grownBy(frame);
-    // The top left corner wins when the window is larger than the area: its caption stays.
-    const int x = std::max(area.left(), std::min(pos().x(), area.right() + 1 - outer.width()));
-    const int y = std::max(area.top(), std::min(pos().y(), area.bottom() + 1 - outer.height()));
-    if (QPoint(x, y) != pos())
-        move(x, y);
+    const QPoint within = TopLeftWithin(shown->availableGeometry(), pos(), size().grownBy(frame));
+    if (within != pos())
+        move(within);
 }
 
 void TfmCardImageDisplay::ShowPicture(const QString& path) {

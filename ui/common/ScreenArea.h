@@ -1,0 +1,15 @@
+// Where a window goes so that a screen shows the whole of it.
+#pragma once
+
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+
+namespace tallowmere {
+
+// The top left corner nearest to `topLeft` that puts a window of `outer` size (its frame
+// included) wholly inside `area`. A window larger than the area keeps its top left corner in it:
+// its caption stays within reach.
+QPoint TopLeftWithin(const QRect& area, QPoint topLeft, QSize outer);
+
+} // namespace tallowmere
