@@ -19,11 +19,8 @@ TCardTextAccessible::TCardTextAccessible(TCardTextView* view)
     : QAccessibleWidget(view, QAccessible::StaticText) {}
 
 void TCardTextAccessible::Install() {
-    static const bool installed = [] {
-        QAccessible::installFactory(CardTextFactory);
-        return true;
-    }();
-    (void)installed;
+    // Qt keeps a factory once, however often it is installed.
+    QAccessible::installFactory(CardTextFactory);
 }
 
 QString TCardTextAccessible::Spoken() const {

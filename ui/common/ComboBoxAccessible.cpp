@@ -31,11 +31,8 @@ TComboBoxAccessible::TComboBoxAccessible(QComboBox* combo)
     : QAccessibleWidget(combo, QAccessible::ComboBox) {}
 
 void TComboBoxAccessible::Install() {
-    static const bool installed = [] {
-        QAccessible::installFactory(ComboBoxFactory);
-        return true;
-    }();
-    (void)installed;
+    // Qt keeps a factory once, however often it is installed.
+    QAccessible::installFactory(ComboBoxFactory);
 }
 
 QComboBox* TComboBoxAccessible::Combo() const {

@@ -142,11 +142,8 @@ QAccessibleInterface* TextLinksFactory(const QString& className, QObject* object
 } // namespace
 
 void ExposeTextLinks(QTextBrowser* view) {
-    static const bool installed = [] {
-        QAccessible::installFactory(TextLinksFactory);
-        return true;
-    }();
-    (void)installed;
+    // Qt keeps a factory once, however often it is installed.
+    QAccessible::installFactory(TextLinksFactory);
     view->viewport()->setProperty(kLinksProperty, true);
 }
 

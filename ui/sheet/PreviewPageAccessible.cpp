@@ -20,11 +20,8 @@ TPreviewPageAccessible::TPreviewPageAccessible(QWidget* page)
     : QAccessibleWidget(page, QAccessible::Graphic) {}
 
 void TPreviewPageAccessible::Install() {
-    static const bool installed = [] {
-        QAccessible::installFactory(PreviewPageFactory);
-        return true;
-    }();
-    (void)installed;
+    // Qt keeps a factory once, however often it is installed.
+    QAccessible::installFactory(PreviewPageFactory);
 }
 
 } // namespace tallowmere
