@@ -8,6 +8,7 @@
 #include "ModelTextInput.h"
 #include "ProgressWindow.h"
 #include "SaveFailure.h"
+#include "ScreenArea.h"
 #include "StartupUi.h"
 #include "TestSupport.h"
 #include "UiTestSupport.h"
@@ -303,6 +304,30 @@ private slots:
             }
         });
         QVERIFY(!ChooseFolder(nullptr, "Pick", start).has_value());
+    }
+
+    // A window is moved the least that puts the whole of it on the screen's area; one larger
+    // than the area keeps its top left corner, caption and all, inside it.
+    void windowsMoveWhollyIntoTheScreenArea_data() {
+        QTest::addColumn<QPoint>("topLeft");
+        QTest::addColumn<QSize>("outer");
+        QTest::addColumn<QPoint>("placed");
+        // The area: x 100 to 899, y 50 to 649.
+        QTest::newRow("inside stays") << QPoint(200, 100) << QSize(300, 200) << QPoint(200, 100);
+        QTest::newRow("touching the far edges stays")
+            << QPoint(600, 450) << QSize(300, 200) << QPoint(600, 450);
+        QTest::newRow("past the right and bottom")
+            << QPoint(800, 600) << QSize(300, 200) << QPoint(600, 450);
+        QTest::newRow("past the left and top")
+            << QPoint(-40, 0) << QSize(300, 200) << QPoint(100, 50);
+        QTest::newRow("larger than the area")
+            << QPoint(500, 300) << QSize(1000, 700) << QPoint(100, 50);
+    }
+    void windowsMoveWhollyIntoTheScreenArea() {
+        QFETCH(QPoint, topLeft);
+        QFETCH(QSize, outer);
+        QFETCH(QPoint, placed);
+        QCOMPARE(TopLeftWithin(QRect(100, 50, 800, 600), topLeft, outer), placed);
     }
 };
 
