@@ -1,12 +1,28 @@
 // Helpers of the GUI tests.
 #pragma once
 
+#include <QAbstractButton>
 #include <QMessageBox>
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QTest>
+#include <QWidget>
 
 namespace tallowmere::test {
+
+// The control of `window` named `name`; a missing one ends the test program, naming it.
+template <typename T> T* Find(QWidget& window, const char* name) {
+    T* found = window.findChild<T*>(QString::fromLatin1(name));
+    if (!found)
+        qFatal("no control %s", name);
+    return found;
+}
+
+// A left click on the button of `window` named `name`.
+inline void Click(QWidget& window, const char* name) {
+    QTest::mouseClick(Find<QAbstractButton>(window, name), Qt::LeftButton);
+}
 
 // Answers every message box that opens while it lives: records its icon and text, then presses
 // OK. Modal boxes run their own event loop, so the watcher polls from a timer.

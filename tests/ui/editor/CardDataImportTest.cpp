@@ -30,16 +30,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-template <typename T> T* Find(QWidget& window, const char* name) {
-    T* found = window.findChild<T*>(QString::fromLatin1(name));
-    if (!found)
-        qFatal("no control %s", name);
-    return found;
-}
-
-void Click(QWidget& window, const char* name) {
-    QTest::mouseClick(Find<QAbstractButton>(window, name), Qt::LeftButton);
-}
+using test::Click;
+using test::Find;
 
 // Runs `answer` once on the first modal window of type T to show up while `owner` lives. The
 // progress window is shown, not run, so the windows are watched for from a timer that fires at

@@ -85,12 +85,7 @@ private:
     QTimer poll_;
 };
 
-template <typename T> T* Find(QWidget& window, const char* name) {
-    T* found = window.findChild<T*>(QString::fromLatin1(name));
-    if (!found)
-        qFatal("no control %s", name);
-    return found;
-}
+using test::Find;
 
 TCardPickModel& Model(QWidget& window, const char* grid) {
     return *qobject_cast<TCardPickModel*>(Find<QTableView>(window, grid)->model());

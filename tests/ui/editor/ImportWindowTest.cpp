@@ -214,6 +214,7 @@ private slots:
     void controlsAreNamedInBothLanguages();
     void aListsRowsStartTickedAndSayWhatTheyChange();
     void aLineLeftOutIsCorrectedOrResolvedInPlace();
+    void aCorrectionThatBringsTooManySitesIsRefused();
     void theListsCopiesAddToTheDecksInOneUndoStep();
 };
 
@@ -292,6 +293,36 @@ void ImportWindowTest::aLineLeftOutIsCorrectedOrResolvedInPlace() {
     QVERIFY(brave >= 0);
     QCOMPARE(Lines(window).Line(brave).LineKind, TImportLineKind::FreePeoples);
     QVERIFY(!edit->isEnabled());
+}
+
+// A corrected line that makes the list's sites outnumber the deck's free slots is refused as
+// such a list is: otherwise OK would put the list's sites over the ones the user chose.
+void ImportWindowTest::aCorrectionThatBringsTooManySitesIsRefused() {
+    test::EditorFixture f(kEnglish);
+    const std::vector<TCardInfoItem*> sites = UnnumberedSites(f);
+    QVERIFY(sites.size() >= 10);
+    TSiteSlots chosen{};
+    for (std::size_t i = 0; i < 8; ++i)
+        chosen[i] = sites[i];
+    f.document.SetSites(chosen, 1);
+    TfmImportDeck window(f.context, sites[8]->ID + "\nnot a card\n");
+    QVERIFY(window.SitesFit());
+    QCOMPARE(window.Unmatched().size(), std::size_t(1));
+
+    test::MessageBoxWatcher boxes;
+    window.CorrectLine(0, sites[9]->ID);
+    QCOMPARE(boxes.Boxes().size(), 1);
+    QCOMPARE(boxes.Boxes()[0].icon, QMessageBox::Warning);
+    QCOMPARE(boxes.Boxes()[0].text, Text(kTextTooFewFreeSiteSlots));
+    QCOMPARE(window.Unmatched().size(), std::size_t(1));
+    QCOMPARE(window.findChild<QLineEdit*>("EDLine")->text(), QString("not a card"));
+
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    ClickButton(window, "BBOk");
+    QCOMPARE(f.document.Deck().GetSite(9), sites[8]);
+    for (int n = 1; n <= 8; ++n)
+        QCOMPARE(f.document.Deck().GetSite(n), sites[static_cast<std::size_t>(n - 1)]);
 }
 
 void ImportWindowTest::theListsCopiesAddToTheDecksInOneUndoStep() {

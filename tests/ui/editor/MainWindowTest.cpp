@@ -79,12 +79,7 @@ std::shared_ptr<bool> AnswerNextQuestion(QMessageBox::StandardButton answer) {
     return answered;
 }
 
-template <typename T> T* Find(QWidget& window, const char* name) {
-    T* found = window.findChild<T*>(QString::fromLatin1(name));
-    if (!found)
-        qFatal("no control %s", name);
-    return found;
-}
+using test::Find;
 
 void ClickCell(QAbstractItemView* view, int row, int column, QPoint offset = {}) {
     const QModelIndex index = view->model()->index(row, column);

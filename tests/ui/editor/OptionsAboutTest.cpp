@@ -55,12 +55,8 @@ using namespace tallowmere;
 
 namespace {
 
-template <typename T> T* Find(QWidget& window, const char* name) {
-    T* found = window.findChild<T*>(QString::fromLatin1(name));
-    if (!found)
-        qFatal("no control %s", name);
-    return found;
-}
+using test::Click;
+using test::Find;
 
 // Runs `answer` on the modal window of type T that the next call opens; any other modal window
 // is turned down, so a wrong window cannot hang the test.
@@ -83,10 +79,6 @@ void Retype(QLineEdit* edit, const QString& text) {
     for (const QChar c : text)
         QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(c), Qt::NoModifier);
     QTest::keyClick(edit, Qt::Key_Tab);
-}
-
-void Click(QWidget& window, const char* name) {
-    QTest::mouseClick(Find<QAbstractButton>(window, name), Qt::LeftButton);
 }
 
 std::string IniValue(const test::EditorFixture& f, const char* section, const char* key) {

@@ -94,12 +94,6 @@ TToolWindowSet::TToolWindowSet(TdmConfiguration& config, QWidget* mainWindow)
     ApplyLanguage();
 }
 
-void TToolWindowSet::ActivateNextWindow(bool forward) {
-    std::vector<QWidget*> round{main_};
-    round.insert(round.end(), windows_.begin(), windows_.end());
-    tallowmere::ActivateNextWindow(round, forward);
-}
-
 void TToolWindowSet::SetWindow(TToolWindow kind, QWidget* window, IToolWindowSettings* settings) {
     windows_[Index(kind)] = window;
     settings_[Index(kind)] = settings;

@@ -40,8 +40,6 @@ public:
     // Placement and visibility of every window into the settings and the file (at close).
     void SaveAll();
     void ApplyLanguage();
-    // Gives the keyboard to the next (or previous) of the main window and the tool windows shown.
-    void ActivateNextWindow(bool forward);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

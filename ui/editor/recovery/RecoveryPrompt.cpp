@@ -5,6 +5,7 @@
 #include "Configuration.h"
 #include "DeckDocument.h"
 #include "DeckFileCommands.h"
+#include "LocaleDate.h"
 #include "MainWindow.h"
 #include "MessageBoxes.h"
 #include "ModelText.h"
@@ -31,11 +32,8 @@ enum class TAnswer { Restore, Discard, Later };
 QString CopyTime(const QDateTime& time) {
     const QLocale locale(InterfaceLanguage() == kLanguageFrench ? QLocale::French
                                                                 : QLocale::English);
-    QString dateFormat = locale.dateFormat(QLocale::ShortFormat);
-    if (!dateFormat.contains(QLatin1String("yyyy")))
-        dateFormat.replace(QLatin1String("yy"), QLatin1String("yyyy"));
     const QDateTime local = time.toLocalTime();
-    return locale.toString(local.date(), dateFormat) + QLatin1Char(' ') +
+    return locale.toString(local.date(), FullYearShortDateFormat(locale)) + QLatin1Char(' ') +
            locale.toString(local.time(), QLocale::ShortFormat);
 }
 

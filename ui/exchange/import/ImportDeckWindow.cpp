@@ -190,9 +190,16 @@ void TfmImportDeck::CorrectLine(int index, const std::string& text) {
     const auto number = static_cast<std::size_t>(unmatched_[index].LineNumber);
     if (number < 1 || number > listLines_.size())
         return;
+    const std::string before = listLines_[number - 1];
     listLines_[number - 1] = text;
     TTextDecklist list = reader_->ReadDecoded(JoinedLines());
-    sitesFit_ = MoveListedSitesToFreeSlots(list.Deck, context_.Document.Deck());
+    // The list's sites would no longer all find a free slot and would land on the ones the user
+    // chose: the correction is refused as such a list is, the line left as it was.
+    if (!MoveListedSitesToFreeSlots(list.Deck, context_.Document.Deck())) {
+        listLines_[number - 1] = before;
+        ShowWarningBox(this, GUIText(kTextTooFewFreeSiteSlots));
+        return;
+    }
     unmatched_ = std::move(list.Unmatched);
     lines_->ReplaceLines(BuildImportLines(list.Deck, true));
     FillUnmatched();

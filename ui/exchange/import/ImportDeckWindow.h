@@ -43,7 +43,8 @@ public:
     const std::vector<TDecklistUnmatchedLine>& Unmatched() const { return unmatched_; }
 
     // The list's line of the `index`-th line left out, replaced by `text` and the list read
-    // again.
+    // again; refused with a warning when the list's sites would then outnumber the deck's free
+    // slots.
     void CorrectLine(int index, const std::string& text);
     // The ambiguous `index`-th line left out, taken as its `candidate`-th card.
     void PickCandidate(int index, int candidate);
