@@ -47,11 +47,8 @@ QAccessibleInterface* ChoiceButtonFactory(const QString& className, QObject* obj
 
 TChoiceButton::TChoiceButton(QAccessible::Role role, QWidget* parent)
     : QToolButton(parent), role_(role) {
-    static const bool installed = [] {
-        QAccessible::installFactory(ChoiceButtonFactory);
-        return true;
-    }();
-    (void)installed;
+    // Qt keeps a factory once, however often it is installed.
+    QAccessible::installFactory(ChoiceButtonFactory);
     setCheckable(true);
     FollowCheckedState();
     connect(this, &QToolButton::toggled, this, [this] { FollowCheckedState(); });
