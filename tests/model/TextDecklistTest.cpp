@@ -367,6 +367,9 @@ TEST(TextDecklist, Utf8OrWindows1252) {
         // Overlong forms and surrogates are not UTF-8.
         {"\xC0\xAF\nDwarf Guard", false, "FP:1C7x1"},
         {"\xED\xA0\x80\nDwarf Guard", false, "FP:1C7x1"},
+        // Nor is anything past U+10FFFF, or a sequence cut short.
+        {"\xF4\x90\x80\x80\nDwarf Guard", false, "FP:1C7x1"},
+        {"Dwarf Guard\n\xE2\x82", false, "FP:1C7x1"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.bytes);
