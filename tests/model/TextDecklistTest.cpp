@@ -466,6 +466,26 @@ TEST(TextDecklist, LongLinesAndLongListsReadInLinearTime) {
     EXPECT_LT(elapsed, std::chrono::seconds(10));
 }
 
+// The import window shows the list's lines by the numbers the reader gives its reports.
+TEST(TextDecklist, SplitLinesAreTheLinesTheReaderNumbers) {
+    using namespace std::string_literals;
+    const std::string texts[] = {
+        "Dwarf Guard\r\nNo card\rAlso none\nDwarf Guard\n"s,
+        "No card\0here\nDwarf Guard\nLast one"s,
+        "\n\r\n\rNo card"s,
+    };
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(text);
+        const std::vector<std::string> lines = SplitDecklistLines(text);
+        const TTextDecklist list = SampleReader().ReadDecoded(text);
+        ASSERT_EQ(static_cast<int>(lines.size()), list.LineCount);
+        ASSERT_FALSE(list.Unmatched.empty());
+        for (const TDecklistUnmatchedLine& line : list.Unmatched) {
+            EXPECT_EQ(line.Text, lines[line.LineNumber - 1]);
+        }
+    }
+}
+
 TEST(TextDecklist, QuantitiesStopAtTheLargestInt) {
     const TTextDecklist list = Read("999999999 Dwarf Guard\n999999999 Dwarf Guard\n"
                                     "999999999 Dwarf Guard\n");
