@@ -1,5 +1,8 @@
 #include "ImportedVocabulary.h"
 
+#include "Codec.h"
+#include "TextUtil.h"
+
 #include <initializer_list>
 #include <string>
 #include <unordered_map>
@@ -52,6 +55,16 @@ std::string ImportedNameKey(std::string_view name) {
         }
     }
     return key;
+}
+
+std::string ImportedFieldText(std::string_view utf8) {
+    std::string text = Utf8ToCp1252(utf8);
+    for (char& c : text) {
+        if (static_cast<unsigned char>(c) < 0x20) {
+            c = ' ';
+        }
+    }
+    return std::string(Trim(text));
 }
 
 std::optional<TCardSide> ImportedSide(std::string_view name) {
