@@ -4,6 +4,7 @@
 #include "DecklistTitleIndex.h"
 #include "TextUtil.h"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <optional>
@@ -67,8 +68,9 @@ std::string_view FirstWord(std::string_view text) {
 
 // Forum markup around the card: bold, colours and the like go, "[card]ID[/card]" gives the ID.
 std::string WithoutMarkup(std::string_view line, std::string& id) {
-    static constexpr std::array<std::string_view, 7> kTags{"b",     "i",    "u",  "s",
-                                                           "color", "size", "url"};
+    // Upper case, as the names read are compared.
+    static constexpr std::array<std::string_view, 7> kTags{"B",     "I",    "U",  "S",
+                                                           "COLOR", "SIZE", "URL"};
     std::string out;
     out.reserve(line.size());
     std::size_t i = 0;
@@ -100,11 +102,7 @@ std::string WithoutMarkup(std::string_view line, std::string& id) {
                 continue;
             }
         }
-        bool known = false;
-        for (std::string_view t : kTags) {
-            known = known || name == UpperAscii(t);
-        }
-        if (known) {
+        if (std::find(kTags.begin(), kTags.end(), name) != kTags.end()) {
             i = close + 1;
         } else {
             out += line[i++];

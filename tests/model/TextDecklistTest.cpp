@@ -153,6 +153,8 @@ TEST(TextDecklist, EveryShapeOfALineAsAPlayerMeansIt) {
         // The suite's exports, in forum markup or tab-separated fields.
         {"2x [card]1R364[/card] \xE2\x80\xA2 Gandalf, The Grey Wizard", "FP:1R364x2", ""},
         {"1x [color=orange][card]1R2T[/card] The One Ring, Isildur's Bane[/color]", "OR:1R2T", ""},
+        {"[SIZE=3][I]2 Goblin Runner[/I][/SIZE][url=http://x][/url]", "SH:1C178x2", ""},
+        {"[u][s]2 Goblin Runner[/s][/u]", "SH:1C178x2", ""},
         {"[b]Porteur de l'Anneau[/b] :[card]1R290[/card] \xE2\x80\xA2 Frodon, Fils de Drogo",
          "RB:1R290", ""},
         {"[b]The One Ring[/b] :[card]1R2T[/card] The One Ring, Isildur's Bane", "OR:1R2T", ""},
