@@ -252,11 +252,11 @@ TEST(ImportedVocabulary, TheDataNamesFindOurValues) {
         const char* keyword;
     };
     const Case cases[] = {
-        {"Nazgul", "NAZGUL", "none", "none"},     {"Nazg\xFBl", "NAZGUL", "none", "none"},
-        {"PALANTIR", "PALANTIR", "none", "none"}, {"Armour", "ARMOR", "none", "none"},
-        {"armor", "ARMOR", "none", "none"},       {"Uruk-hai", "URUKHAI", "Uruk", "none"},
+        {"Nazgul", "NAZGUL", "none", "none"},       {"Nazg\xFBl", "NAZGUL", "none", "none"},
+        {"PALANTIR", "PALANTIR", "none", "none"},   {"Armour", "ARMOR", "none", "none"},
+        {"armor", "ARMOR", "none", "none"},         {"Uruk-hai", "URUKHAI", "Uruk", "none"},
         {"wraith", "WRAITH", "Ringwraith", "none"}, {"Damage+1", "none", "none", "Damage +1"},
-        {"Toil 2", "none", "none", "Toil"},       {"Hobbitses", "none", "none", "none"},
+        {"Toil 2", "none", "none", "Toil"},         {"Hobbitses", "none", "none", "none"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
