@@ -1,5 +1,7 @@
 #include "Codec.h"
 
+#include "Utf8Decoding.h"
+
 #include <array>
 #include <cstdint>
 #include <optional>

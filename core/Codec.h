@@ -1,8 +1,6 @@
 // The one place where Windows-1252 text (what every file and the model hold) meets Unicode.
 #pragma once
 
-#include <cstddef>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -19,10 +17,6 @@ int CodePointToCp1252(char32_t codePoint);
 std::string Cp1252ToUtf8(std::string_view bytes);
 // Appends one Unicode code point as UTF-8.
 void AppendUtf8(std::string& out, char32_t cp);
-// Decodes the code point at `pos` and moves `pos` past it. Nothing when the sequence is
-// malformed (overlong, a surrogate, past U+10FFFF or cut short); `pos` has then moved past the
-// bytes it read.
-std::optional<char32_t> NextUtf8CodePoint(std::string_view s, std::size_t& pos);
 
 // Malformed UTF-8 and code points the code page lacks become `replacement`.
 std::string Utf8ToCp1252(std::string_view utf8, char replacement = '?');

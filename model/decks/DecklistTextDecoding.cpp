@@ -2,6 +2,7 @@
 // pages and macOS paste it, or Windows-1252 already.
 #include "Codec.h"
 #include "TextDecklist.h"
+#include "Utf8Decoding.h"
 
 #include <algorithm>
 #include <array>
