@@ -1,5 +1,7 @@
 #include "Codec.h"
 
+#include "Utf8Decoding.h"
+
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -13,9 +15,9 @@ constexpr std::array<char32_t, 32> kHighControls = {
     0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
-// Decodes one code point at `pos`; advances `pos`. Nothing when the sequence is malformed
-// (then `pos` has moved past the offending byte).
-std::optional<char32_t> NextCodePoint(std::string_view s, std::size_t& pos) {
+} // namespace
+
+std::optional<char32_t> NextUtf8CodePoint(std::string_view s, std::size_t& pos) {
     const auto lead = static_cast<unsigned char>(s[pos++]);
     if (lead < 0x80) {
         return lead;
@@ -54,8 +56,6 @@ std::optional<char32_t> NextCodePoint(std::string_view s, std::size_t& pos) {
     }
     return cp;
 }
-
-} // namespace
 
 void AppendUtf8(std::string& out, char32_t cp) {
     if (cp < 0x80) {
@@ -108,7 +108,7 @@ std::string Utf8ToCp1252(std::string_view utf8, char replacement) {
     out.reserve(utf8.size());
     std::size_t pos = 0;
     while (pos < utf8.size()) {
-        const auto cp = NextCodePoint(utf8, pos);
+        const auto cp = NextUtf8CodePoint(utf8, pos);
         const int byte = cp ? CodePointToCp1252(*cp) : -1;
         out += byte < 0 ? replacement : static_cast<char>(byte);
     }
@@ -118,7 +118,7 @@ std::string Utf8ToCp1252(std::string_view utf8, char replacement) {
 bool IsCp1252Representable(std::string_view utf8) {
     std::size_t pos = 0;
     while (pos < utf8.size()) {
-        const auto cp = NextCodePoint(utf8, pos);
+        const auto cp = NextUtf8CodePoint(utf8, pos);
         if (!cp || CodePointToCp1252(*cp) < 0) {
             return false;
         }

@@ -82,18 +82,6 @@ struct Rejected {
     std::string reason;
 };
 
-// Windows-1252 with no control byte: one catalogue field (a TAB or a line break would split the
-// line, a NUL would end the catalogue text).
-std::string FieldText(std::string_view utf8) {
-    std::string text = Utf8ToCp1252(utf8);
-    for (char& c : text) {
-        if (static_cast<unsigned char>(c) < 0x20) {
-            c = ' ';
-        }
-    }
-    return std::string(Trim(text));
-}
-
 std::string ScalarOf(const HjsonValue* value, std::string_view name) {
     if (!value || value->kind == HjsonValue::Kind::Null) {
         return {};
@@ -129,7 +117,8 @@ std::optional<int> NumberOf(const HjsonValue* value, std::string_view name) {
     }
     const auto n = ParseInt(text);
     if (!n) {
-        throw Rejected{"'" + std::string(name) + "' is not a whole number: " + FieldText(text)};
+        throw Rejected{"'" + std::string(name) +
+                       "' is not a whole number: " + ImportedFieldText(text)};
     }
     return n;
 }
@@ -279,7 +268,7 @@ void TCardDataImport::AddFile(const std::string& path, std::string_view bytes) {
         return;
     }
     for (std::size_t i = 0; i < root.items.size(); ++i) {
-        state_->AddCard(path, FieldText(root.keys[i]), root.items[i]);
+        state_->AddCard(path, ImportedFieldText(root.keys[i]), root.items[i]);
     }
 }
 
@@ -298,7 +287,7 @@ void TCardDataImport::State::AddCard(const std::string& file, const std::string&
             throw Rejected{"'cardInfo' is not an object"};
         }
         if (info && ImportedNameKey(ScalarOf(info->Find("variant"), "variant")) == "errata") {
-            const std::string parent = FieldText(ScalarOf(info->Find("parent"), "parent"));
+            const std::string parent = ImportedFieldText(ScalarOf(info->Find("parent"), "parent"));
             if (parent.empty()) {
                 throw Rejected{"an errata card without the 'parent' it amends"};
             }
@@ -330,7 +319,7 @@ PendingCard TCardDataImport::State::Convert(const std::string& key, const HjsonV
     auto& f = out.fields;
     const HjsonValue* info = card.Find("cardInfo");
     const std::string collInfo =
-        info ? FieldText(ScalarOf(info->Find("collInfo"), "collInfo")) : std::string();
+        info ? ImportedFieldText(ScalarOf(info->Find("collInfo"), "collInfo")) : std::string();
     if (collInfo.empty()) {
         throw Rejected{"no collector number ('collInfo')"};
     }
@@ -355,20 +344,20 @@ PendingCard TCardDataImport::State::Convert(const std::string& key, const HjsonV
     }
     f[kNumber] = std::to_string(out.number);
 
-    f[kTitleVO] = FieldText(ScalarOf(card.Find("title"), "title"));
+    f[kTitleVO] = ImportedFieldText(ScalarOf(card.Find("title"), "title"));
     if (f[kTitleVO].empty()) {
         throw Rejected{"no title"};
     }
-    f[kSubtitleVO] = FieldText(ScalarOf(card.Find("subtitle"), "subtitle"));
+    f[kSubtitleVO] = ImportedFieldText(ScalarOf(card.Find("subtitle"), "subtitle"));
     const std::string unique = ScalarOf(card.Find("unique"), "unique");
     f[kUnicity] = unique == "true" ? "\x95" : "";
 
-    const std::string typeName = FieldText(ScalarOf(card.Find("type"), "type"));
+    const std::string typeName = ImportedFieldText(ScalarOf(card.Find("type"), "type"));
     std::optional<TCardType> type = ImportedCardType(typeName);
     if (!type && !typeName.empty()) {
         Unknown("type", typeName);
     }
-    const std::string cultureName = FieldText(ScalarOf(card.Find("culture"), "culture"));
+    const std::string cultureName = ImportedFieldText(ScalarOf(card.Find("culture"), "culture"));
     std::optional<TCulture> culture = ImportedCulture(cultureName);
     if (!culture && !cultureName.empty()) {
         Unknown("culture", cultureName);
@@ -378,7 +367,7 @@ PendingCard TCardDataImport::State::Convert(const std::string& key, const HjsonV
     } else if (type == TCardType::Site) {
         culture = TCulture::Sites;
     }
-    const std::string sideName = FieldText(ScalarOf(card.Find("side"), "side"));
+    const std::string sideName = ImportedFieldText(ScalarOf(card.Find("side"), "side"));
     std::optional<TCardSide> side = ImportedSide(sideName);
     if (!side && !sideName.empty()) {
         Unknown("side", sideName);
@@ -390,7 +379,7 @@ PendingCard TCardDataImport::State::Convert(const std::string& key, const HjsonV
     std::vector<std::string> keywordCodes;
     bool ringBearer = false;
     for (const std::string& name : ListOf(card.Find("keywords"), "keywords")) {
-        const std::string keyword = FieldText(name);
+        const std::string keyword = ImportedFieldText(name);
         const std::string nameKey = ImportedNameKey(keyword);
         if (nameKey == "canstartwithring" || nameKey == "ringbearer") {
             ringBearer = true;
@@ -411,7 +400,7 @@ PendingCard TCardDataImport::State::Convert(const std::string& key, const HjsonV
     std::vector<std::string> subTypeVF;
     for (const char* keyName : {"race", "itemclass"}) {
         for (const std::string& name : ListOf(card.Find(keyName), keyName)) {
-            const std::string text = FieldText(name);
+            const std::string text = ImportedFieldText(name);
             if (const auto s = ImportedSubType(text)) {
                 subTypeCodes.push_back(CardSubTypeCode(*s));
                 subTypeVO.push_back(CardSubTypeName(*s, false));
@@ -443,7 +432,7 @@ PendingCard TCardDataImport::State::Convert(const std::string& key, const HjsonV
     if (type == TCardType::Companion && ringBearer) {
         type = TCardType::RingBearer;
     }
-    const std::string signetName = FieldText(ScalarOf(card.Find("signet"), "signet"));
+    const std::string signetName = ImportedFieldText(ScalarOf(card.Find("signet"), "signet"));
     if (const auto signet = ImportedSignet(signetName)) {
         f[kSignet] = SignetCode(*signet);
     } else if (!signetName.empty()) {
@@ -465,7 +454,7 @@ PendingCard TCardDataImport::State::Convert(const std::string& key, const HjsonV
     std::string typeLineVF;
     if (type == TCardType::Site) {
         const std::string blockName =
-            ImportedNameKey(FieldText(ScalarOf(card.Find("block"), "block")));
+            ImportedNameKey(ImportedFieldText(ScalarOf(card.Find("block"), "block")));
         const int path = blockName == "fellowship" ? 0
                          : blockName == "towers"   ? 1
                          : blockName == "king"     ? 2
@@ -502,7 +491,7 @@ PendingCard TCardDataImport::State::Convert(const std::string& key, const HjsonV
         }
         std::vector<std::string> homes;
         for (const std::string& home : ListOf(card.Find("allyHome"), "allyHome")) {
-            homes.push_back(FieldText(home));
+            homes.push_back(ImportedFieldText(home));
         }
         if (!homes.empty()) {
             typeLineVO += " - Home " + JoinCodes(homes, ',');
@@ -532,7 +521,8 @@ PendingCard TCardDataImport::State::Convert(const std::string& key, const HjsonV
 
     if (info) {
         const HjsonValue* picture = info->Find("image");
-        out.picture = FieldText(ScalarOf(picture ? picture : info->Find("imagePath"), "image"));
+        out.picture =
+            ImportedFieldText(ScalarOf(picture ? picture : info->Find("imagePath"), "image"));
     }
     return out;
 }

@@ -1,5 +1,8 @@
 #include "ImportedVocabulary.h"
 
+#include "Codec.h"
+#include "TextUtil.h"
+
 #include <initializer_list>
 #include <string>
 #include <unordered_map>
@@ -54,6 +57,16 @@ std::string ImportedNameKey(std::string_view name) {
     return key;
 }
 
+std::string ImportedFieldText(std::string_view utf8) {
+    std::string text = Utf8ToCp1252(utf8);
+    for (char& c : text) {
+        if (static_cast<unsigned char>(c) < 0x20) {
+            c = ' ';
+        }
+    }
+    return std::string(Trim(text));
+}
+
 std::optional<TCardSide> ImportedSide(std::string_view name) {
     static const NameTable<TCardSide> table = {
         {"freepeoples", TCardSide::FP}, {"freepeople", TCardSide::FP}, {"fp", TCardSide::FP},
@@ -87,25 +100,16 @@ std::optional<TCardType> ImportedCardType(std::string_view name) {
 }
 
 std::optional<TCardSubType> ImportedSubType(std::string_view name) {
-    static const NameTable<TCardSubType> table = Build<TCardSubType>(
-        kCardSubTypeCount, [](TCardSubType v) { return CardSubTypeCode(v); },
-        [](TCardSubType v) { return CardSubTypeName(v, false); }, {});
-    // Nazgûl and Palantír carry an accent in our names; the data writes them without one.
-    static const NameTable<TCardSubType> accented = [] {
-        NameTable<TCardSubType> t = table;
-        for (int i = 1; i < kCardSubTypeCount; ++i) {
-            const auto v = static_cast<TCardSubType>(i);
-            if (CardSubTypeCode(v) == "NAZGUL") {
-                t["nazgul"] = v;
-            } else if (CardSubTypeCode(v) == "PALANTIR") {
-                t["palantir"] = v;
-            } else if (CardSubTypeCode(v) == "ARMOR") {
-                t["armour"] = v;
-            }
-        }
+    // The data writes Nazgul and Palantir without our accents, which their codes match; only
+    // its British "Armour" needs a word of its own.
+    static const NameTable<TCardSubType> table = [] {
+        NameTable<TCardSubType> t = Build<TCardSubType>(
+            kCardSubTypeCount, [](TCardSubType v) { return CardSubTypeCode(v); },
+            [](TCardSubType v) { return CardSubTypeName(v, false); }, {});
+        t.emplace("armour", t.at("armor"));
         return t;
     }();
-    return Look(accented, name);
+    return Look(table, name);
 }
 
 std::optional<TKeyword> ImportedKeyword(std::string_view name) {

@@ -1,10 +1,12 @@
 // Our vocabulary looked up by the names the community's card data uses ("Free Peoples",
 // "Uruk-hai", "The One Ring", "Damage+1"): letter case, spaces, hyphens and underscores ignored.
+// The data's texts themselves become our fields here too.
 #pragma once
 
 #include "CardVocabulary.h"
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace tallowmere {
@@ -24,5 +26,9 @@ std::optional<TSignet> ImportedSignet(std::string_view name);
 // The key names are compared by: ASCII letters lowered, spaces, '-', '_' and '.' left out,
 // é read as e.
 std::string ImportedNameKey(std::string_view name);
+
+// One UTF-8 value of the data as a field of ours: Windows-1252 with no control byte (a TAB or a
+// line break would split a catalogue or format line, a NUL would end the text), trimmed.
+std::string ImportedFieldText(std::string_view utf8);
 
 } // namespace tallowmere

@@ -18,4 +18,15 @@ std::string DeckDateText(const std::chrono::year_month_day& date);
 // missing, hold anything but digits or make no calendar date of years 1 to 9999.
 std::optional<std::chrono::year_month_day> ParseDeckDate(std::string_view text);
 
+// The interface texts of the reader's refusals of one draw deck, which differ only by side: the
+// writer refuses what the reader would, with the same message.
+struct TDrawDeckTexts {
+    int badCount;
+    int unknownCard;
+    int badCard;
+    int badQuantity;
+};
+inline constexpr TDrawDeckTexts kFreePeopleDrawDeckTexts{90, 91, 92, 93};
+inline constexpr TDrawDeckTexts kShadowDrawDeckTexts{94, 95, 96, 97};
+
 } // namespace tallowmere

@@ -32,16 +32,6 @@ constexpr int kTextBadOneRing = 87;
 constexpr int kTextUnknownSite = 88;
 constexpr int kTextBadSite = 89;
 
-// The four messages of one draw deck, which differ only by side.
-struct DrawDeckTexts {
-    int badCount;
-    int unknownCard;
-    int badCard;
-    int badQuantity;
-};
-constexpr DrawDeckTexts kFreePeopleTexts{90, 91, 92, 93};
-constexpr DrawDeckTexts kShadowTexts{94, 95, 96, 97};
-
 [[noreturn]] void Fail(int text) {
     throw TmError(GUIText(text));
 }
@@ -180,9 +170,10 @@ public:
         deck_.DeckFormat = General("DeckFormat");
         deck_.PlayerID = General("PlayerID");
         ReadAdventureDeck();
-        ReadDrawDeck("FreePeopleCount", "FreePeople", TCardSide::FP, kFreePeopleTexts,
+        ReadDrawDeck("FreePeopleCount", "FreePeople", TCardSide::FP, kFreePeopleDrawDeckTexts,
                      deck_.FreePeople);
-        ReadDrawDeck("ShadowCount", "Shadow", TCardSide::Shadow, kShadowTexts, deck_.Shadow);
+        ReadDrawDeck("ShadowCount", "Shadow", TCardSide::Shadow, kShadowDrawDeckTexts,
+                     deck_.Shadow);
         ReadNotes();
         ReadScratchPad();
     }
@@ -259,7 +250,7 @@ private:
     }
 
     void ReadDrawDeck(std::string_view countKey, std::string_view section, TCardSide side,
-                      const DrawDeckTexts& texts, TDeckCardList& list) {
+                      const TDrawDeckTexts& texts, TDeckCardList& list) {
         const auto count = ParseInt(General(countKey));
         if (!count) {
             Fail(texts.badCount);

@@ -111,22 +111,13 @@ void AppendNoteLines(std::string_view line, std::vector<std::string_view>& lines
 
 // A draw deck line the reader would refuse is refused here, with the reader's own message:
 // writing it would make a deck that does not open again.
-struct DrawDeckRules {
-    TCardSide side;
-    int unknownCard;
-    int badCard;
-    int badQuantity;
-};
-constexpr DrawDeckRules kFreePeopleRules{TCardSide::FP, 91, 92, 93};
-constexpr DrawDeckRules kShadowRules{TCardSide::Shadow, 95, 96, 97};
-
-void CheckDrawDeck(const TDeckCardList& list, const DrawDeckRules& rules) {
+void CheckDrawDeck(const TDeckCardList& list, TCardSide side, const TDrawDeckTexts& texts) {
     for (int i = 0; i < list.Count(); ++i) {
         const TDeckCardItem& item = list.Items(i);
-        const int fault = !item.Card                      ? rules.unknownCard
-                          : item.Card->Side != rules.side ? rules.badCard
-                          : item.Quantity < 1             ? rules.badQuantity
-                                                          : 0;
+        const int fault = !item.Card                ? texts.unknownCard
+                          : item.Card->Side != side ? texts.badCard
+                          : item.Quantity < 1       ? texts.badQuantity
+                                                    : 0;
         if (fault) {
             throw TmError(FormatInts(GUIText(fault), {i}));
         }
@@ -136,8 +127,8 @@ void CheckDrawDeck(const TDeckCardList& list, const DrawDeckRules& rules) {
 } // namespace
 
 std::string TDeckList::SaveToBytes() const {
-    CheckDrawDeck(FreePeople, kFreePeopleRules);
-    CheckDrawDeck(Shadow, kShadowRules);
+    CheckDrawDeck(FreePeople, TCardSide::FP, kFreePeopleDrawDeckTexts);
+    CheckDrawDeck(Shadow, TCardSide::Shadow, kShadowDrawDeckTexts);
     std::string out;
     out.reserve(2048 + 160 * static_cast<std::size_t>(FreePeople.Count() + Shadow.Count() +
                                                       ScratchPad.Count() + 1));

@@ -2,6 +2,7 @@
 // pages and macOS paste it, or Windows-1252 already.
 #include "Codec.h"
 #include "TextDecklist.h"
+#include "Utf8Decoding.h"
 
 #include <algorithm>
 #include <array>
@@ -9,48 +10,19 @@
 namespace tallowmere {
 namespace {
 
-bool IsContinuation(unsigned char c) {
-    return (c & 0xC0) == 0x80;
-}
-
 // Strict UTF-8: no overlong forms, no surrogates, nothing past U+10FFFF.
 bool IsValidUtf8(std::string_view text, bool& nonAscii) {
     nonAscii = false;
-    const auto* p = reinterpret_cast<const unsigned char*>(text.data());
-    const std::size_t n = text.size();
-    std::size_t i = 0;
-    while (i < n) {
-        const unsigned char c = p[i];
-        if (c < 0x80) {
-            ++i;
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        if (static_cast<unsigned char>(text[pos]) < 0x80) {
+            ++pos;
             continue;
         }
         nonAscii = true;
-        std::size_t length = 0;
-        unsigned char low = 0x80;
-        unsigned char high = 0xBF;
-        if (c >= 0xC2 && c <= 0xDF) {
-            length = 2;
-        } else if (c >= 0xE0 && c <= 0xEF) {
-            length = 3;
-            low = c == 0xE0 ? 0xA0 : 0x80;
-            high = c == 0xED ? 0x9F : 0xBF;
-        } else if (c >= 0xF0 && c <= 0xF4) {
-            length = 4;
-            low = c == 0xF0 ? 0x90 : 0x80;
-            high = c == 0xF4 ? 0x8F : 0xBF;
-        } else {
+        if (!NextUtf8CodePoint(text, pos)) {
             return false;
         }
-        if (i + length > n || p[i + 1] < low || p[i + 1] > high) {
-            return false;
-        }
-        for (std::size_t k = 2; k < length; ++k) {
-            if (!IsContinuation(p[i + k])) {
-                return false;
-            }
-        }
-        i += length;
     }
     return true;
 }
@@ -126,26 +98,10 @@ char32_t Compose(char32_t base, char32_t mark) {
 std::string Utf8ToDecklistText(std::string_view utf8) {
     std::string out;
     out.reserve(utf8.size());
-    const auto* p = reinterpret_cast<const unsigned char*>(utf8.data());
     std::size_t i = 0;
     char32_t previous = 0; // the last code point written, while it may still take an accent
     while (i < utf8.size()) {
-        char32_t c = p[i];
-        std::size_t length = 1;
-        if (c >= 0xF0) {
-            c &= 0x07;
-            length = 4;
-        } else if (c >= 0xE0) {
-            c &= 0x0F;
-            length = 3;
-        } else if (c >= 0xC0) {
-            c &= 0x1F;
-            length = 2;
-        }
-        for (std::size_t k = 1; k < length; ++k) {
-            c = (c << 6) | (p[i + k] & 0x3F);
-        }
-        i += length;
+        char32_t c = NextUtf8CodePoint(utf8, i).value_or(0xFFFD);
         if (c >= 0x300 && c <= 0x36F) {
             if (const char32_t composed = Compose(previous, c)) {
                 out.back() = static_cast<char>(CodePointToCp1252(composed));

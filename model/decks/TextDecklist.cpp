@@ -17,6 +17,22 @@
 namespace tallowmere {
 namespace {
 
+// The lines as the reader numbers them. Unlike SplitLineViews, a NUL byte ends no line: decoded
+// UTF-16 or UTF-8 may hold one, and the lines after it are still the list's.
+std::vector<std::string_view> DecklistLineViews(std::string_view text) {
+    std::vector<std::string_view> lines;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find_first_of("\r\n", start);
+        if (end == std::string_view::npos) {
+            end = text.size();
+        }
+        lines.push_back(text.substr(start, end - start));
+        start = end + (text.substr(end, 2) == "\r\n" ? 2 : 1);
+    }
+    return lines;
+}
+
 // The card a title names; "Title - Subtitle" is read like "Title, Subtitle".
 std::optional<TDecklistTitleMatch> FindTitleCard(const TDecklistTitleIndex& index,
                                                  std::string_view text) {
@@ -280,14 +296,8 @@ TTextDecklist TTextDecklistReader::ReadDecoded(std::string_view text) const {
     DeckFiller filler(result.Deck);
     TDecklistSection section = TDecklistSection::None;
 
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = text.find_first_of("\r\n", start);
-        if (end == std::string::npos) {
-            end = text.size();
-        }
-        const std::string_view line = Trim(text.substr(start, end - start));
-        start = end + (text.substr(end, 2) == "\r\n" ? 2 : 1);
+    for (const std::string_view rawLine : DecklistLineViews(text)) {
+        const std::string_view line = Trim(rawLine);
         ++result.LineCount;
         TDecklistLineShape shape = ParseDecklistLine(line, section);
         if (shape.Section != TDecklistSection::None) {
@@ -312,17 +322,8 @@ TTextDecklist TTextDecklistReader::ReadDecoded(std::string_view text) const {
 }
 
 std::vector<std::string> SplitDecklistLines(std::string_view text) {
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = text.find_first_of("\r\n", start);
-        if (end == std::string_view::npos) {
-            end = text.size();
-        }
-        lines.emplace_back(text.substr(start, end - start));
-        start = end + (text.substr(end, 2) == "\r\n" ? 2 : 1);
-    }
-    return lines;
+    const std::vector<std::string_view> lines = DecklistLineViews(text);
+    return {lines.begin(), lines.end()};
 }
 
 std::string UnmatchedLineReason(const TDecklistUnmatchedLine& line, bool frenchTitles) {

@@ -4,6 +4,7 @@
 #include "DecklistTitleIndex.h"
 #include "TextUtil.h"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <optional>
@@ -67,8 +68,9 @@ std::string_view FirstWord(std::string_view text) {
 
 // Forum markup around the card: bold, colours and the like go, "[card]ID[/card]" gives the ID.
 std::string WithoutMarkup(std::string_view line, std::string& id) {
-    static constexpr std::array<std::string_view, 7> kTags{"b",     "i",    "u",  "s",
-                                                           "color", "size", "url"};
+    // Upper case, as the names read are compared.
+    static constexpr std::array<std::string_view, 7> kTags{"B",     "I",    "U",  "S",
+                                                           "COLOR", "SIZE", "URL"};
     std::string out;
     out.reserve(line.size());
     std::size_t i = 0;
@@ -100,11 +102,7 @@ std::string WithoutMarkup(std::string_view line, std::string& id) {
                 continue;
             }
         }
-        bool known = false;
-        for (std::string_view t : kTags) {
-            known = known || name == UpperAscii(t);
-        }
-        if (known) {
+        if (std::find(kTags.begin(), kTags.end(), name) != kTags.end()) {
             i = close + 1;
         } else {
             out += line[i++];
@@ -372,26 +370,28 @@ TDecklistLineShape ParseDecklistLine(std::string_view rawLine, TDecklistSection 
 }
 
 bool IsDecklistDetailLine(std::string_view line) {
-    static constexpr std::array<int, 6> kDetails{21, 22, 23, 214, 217, 293};
-    static constexpr std::array<std::string_view, 4> kTotals{
-        "Free Peoples Total", "Shadow Total", "Total Peuples Libres", "Total de l'Ombre"};
-    std::string unused;
-    const std::string key = DecklistTitleKey(WithoutMarkup(Trim(line), unused));
-    auto startsWith = [&key](std::string_view label) {
-        const std::string labelKey = DecklistTitleKey(label);
-        return key.size() >= labelKey.size() && key.compare(0, labelKey.size(), labelKey) == 0 &&
-               (key.size() == labelKey.size() || key[labelKey.size()] == ' ' ||
-                key[labelKey.size()] == ':');
-    };
-    for (int text : kDetails) {
-        for (bool french : {false, true}) {
-            if (startsWith(LanguageText(text, french))) {
-                return true;
+    // The labels' keys, built once: a long list asks this of every line that names no card.
+    static const std::vector<std::string> kLabelKeys = [] {
+        static constexpr std::array<int, 6> kDetails{21, 22, 23, 214, 217, 293};
+        static constexpr std::array<std::string_view, 4> kTotals{
+            "Free Peoples Total", "Shadow Total", "Total Peuples Libres", "Total de l'Ombre"};
+        std::vector<std::string> keys;
+        for (int text : kDetails) {
+            for (bool french : {false, true}) {
+                keys.push_back(DecklistTitleKey(LanguageText(text, french)));
             }
         }
-    }
-    for (std::string_view total : kTotals) {
-        if (startsWith(total)) {
+        for (std::string_view total : kTotals) {
+            keys.push_back(DecklistTitleKey(total));
+        }
+        return keys;
+    }();
+    std::string unused;
+    const std::string key = DecklistTitleKey(WithoutMarkup(Trim(line), unused));
+    for (const std::string& labelKey : kLabelKeys) {
+        if (key.size() >= labelKey.size() && key.compare(0, labelKey.size(), labelKey) == 0 &&
+            (key.size() == labelKey.size() || key[labelKey.size()] == ' ' ||
+             key[labelKey.size()] == ':')) {
             return true;
         }
     }

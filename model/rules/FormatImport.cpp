@@ -2,9 +2,9 @@
 
 #include "CardInfo.h"
 #include "CardInfoList.h"
-#include "Codec.h"
 #include "Errors.h"
 #include "Hjson.h"
+#include "ImportedVocabulary.h"
 #include "TextUtil.h"
 
 #include <map>
@@ -36,13 +36,7 @@ std::string Text(const HjsonValue* value) {
     if (!value || !value->IsScalar()) {
         return {};
     }
-    std::string text = Utf8ToCp1252(value->text);
-    for (char& c : text) {
-        if (static_cast<unsigned char>(c) < 0x20) {
-            c = ' ';
-        }
-    }
-    return std::string(Trim(text));
+    return ImportedFieldText(value->text);
 }
 
 std::vector<std::string> Texts(const HjsonValue* value) {

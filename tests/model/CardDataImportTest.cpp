@@ -5,6 +5,7 @@
 #include "CardInfo.h"
 #include "CardInfoList.h"
 #include "ImportedGameText.h"
+#include "ImportedVocabulary.h"
 #include "TestSupport.h"
 #include "TextUtil.h"
 
@@ -229,10 +230,38 @@ TEST(ImportedGameText, HtmlBecomesCardMarkup) {
         {"<u>under</u> &lt;tag&gt; &amp; &unknown;", "under <tag> & &unknown[COMMA]"},
         {"<i>Lore.</i>", "Lore.[ITALIC]"},
         {"  spaced\t", "spaced"},
-        {"control\x01" "bytes\x1F", "control bytes"},
+        {"control\x01"
+         "bytes\x1F",
+         "control bytes"},
         {"unclosed <b tag", "unclosed <b tag"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(ImportedGameText(c.html), c.markup) << c.html;
+    }
+}
+
+// The data's own spellings: its names, our codes, and the few words it writes its own way.
+TEST(ImportedVocabulary, TheDataNamesFindOurValues) {
+    auto code = [](const auto& found, auto codeOf) {
+        return found ? std::string(codeOf(*found)) : std::string("none");
+    };
+    struct Case {
+        const char* name; // Windows-1252
+        const char* subType;
+        const char* culture;
+        const char* keyword;
+    };
+    const Case cases[] = {
+        {"Nazgul", "NAZGUL", "none", "none"},       {"Nazg\xFBl", "NAZGUL", "none", "none"},
+        {"PALANTIR", "PALANTIR", "none", "none"},   {"Armour", "ARMOR", "none", "none"},
+        {"armor", "ARMOR", "none", "none"},         {"Uruk-hai", "URUKHAI", "Uruk", "none"},
+        {"wraith", "WRAITH", "Ringwraith", "none"}, {"Damage+1", "none", "none", "Damage +1"},
+        {"Toil 2", "none", "none", "Toil"},         {"Hobbitses", "none", "none", "none"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(code(ImportedSubType(c.name), CardSubTypeCode), c.subType);
+        EXPECT_EQ(code(ImportedCulture(c.name), CultureCode), c.culture);
+        EXPECT_EQ(code(ImportedKeyword(c.name), KeywordCode), c.keyword);
     }
 }

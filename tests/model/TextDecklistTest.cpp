@@ -153,6 +153,8 @@ TEST(TextDecklist, EveryShapeOfALineAsAPlayerMeansIt) {
         // The suite's exports, in forum markup or tab-separated fields.
         {"2x [card]1R364[/card] \xE2\x80\xA2 Gandalf, The Grey Wizard", "FP:1R364x2", ""},
         {"1x [color=orange][card]1R2T[/card] The One Ring, Isildur's Bane[/color]", "OR:1R2T", ""},
+        {"[SIZE=3][I]2 Goblin Runner[/I][/SIZE][url=http://x][/url]", "SH:1C178x2", ""},
+        {"[u][s]2 Goblin Runner[/s][/u]", "SH:1C178x2", ""},
         {"[b]Porteur de l'Anneau[/b] :[card]1R290[/card] \xE2\x80\xA2 Frodon, Fils de Drogo",
          "RB:1R290", ""},
         {"[b]The One Ring[/b] :[card]1R2T[/card] The One Ring, Isildur's Bane", "OR:1R2T", ""},
@@ -367,6 +369,9 @@ TEST(TextDecklist, Utf8OrWindows1252) {
         // Overlong forms and surrogates are not UTF-8.
         {"\xC0\xAF\nDwarf Guard", false, "FP:1C7x1"},
         {"\xED\xA0\x80\nDwarf Guard", false, "FP:1C7x1"},
+        // Nor is anything past U+10FFFF, or a sequence cut short.
+        {"\xF4\x90\x80\x80\nDwarf Guard", false, "FP:1C7x1"},
+        {"Dwarf Guard\n\xE2\x82", false, "FP:1C7x1"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.bytes);
@@ -461,6 +466,26 @@ TEST(TextDecklist, LongLinesAndLongListsReadInLinearTime) {
     EXPECT_EQ(Describe(many.Deck), "SH:1C178x100000");
     // Generous: a quadratic reader takes minutes here.
     EXPECT_LT(elapsed, std::chrono::seconds(10));
+}
+
+// The import window shows the list's lines by the numbers the reader gives its reports.
+TEST(TextDecklist, SplitLinesAreTheLinesTheReaderNumbers) {
+    using namespace std::string_literals;
+    const std::string texts[] = {
+        "Dwarf Guard\r\nNo card\rAlso none\nDwarf Guard\n"s,
+        "No card\0here\nDwarf Guard\nLast one"s,
+        "\n\r\n\rNo card"s,
+    };
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(text);
+        const std::vector<std::string> lines = SplitDecklistLines(text);
+        const TTextDecklist list = SampleReader().ReadDecoded(text);
+        ASSERT_EQ(static_cast<int>(lines.size()), list.LineCount);
+        ASSERT_FALSE(list.Unmatched.empty());
+        for (const TDecklistUnmatchedLine& line : list.Unmatched) {
+            EXPECT_EQ(line.Text, lines[line.LineNumber - 1]);
+        }
+    }
 }
 
 TEST(TextDecklist, QuantitiesStopAtTheLargestInt) {
