@@ -52,11 +52,13 @@ bool TdmConfiguration::LocateIniFile(TSettingsAccess access) {
     if (access == TSettingsAccess::ReadOnly) {
         IniFileName = ConfigFileToRead(ProgramDir, UserConfigFolder, kConfigFileName, *ConfigDisk);
         SettingsKept = false;
+        ShippedSettingsUnreadable = false;
     } else {
         const TConfigLocation location =
             LocateConfigFile(ProgramDir, UserConfigFolder, kConfigFileName, *ConfigDisk);
         IniFileName = location.FileName;
         SettingsKept = location.Kept;
+        ShippedSettingsUnreadable = location.ShippedUnreadable;
     }
     // An installed copy, or settings kept away from the program: decks go to the user's home.
     Installed = IsInstalledCopy(ProgramDir, *ConfigDisk);

@@ -143,6 +143,9 @@ public:
     std::string DocumentDir;
     std::string IniFileName;  // ProgramDir + "Tallowmere.INI", see LocateIniFile
     bool SettingsKept = true; // false: the Save operations write nothing
+    // The user's file was just made from the defaults because the file beside the program could
+    // not be read (TConfigLocation::ShippedUnreadable); set by LocateIniFile.
+    bool ShippedSettingsUnreadable = false;
     // Where LocateIniFile looks: the user's configuration folder and the disk (tests set theirs).
     std::string UserConfigFolder = UserConfigDir();
     // The user's data folder (DataLocation.h; tests set theirs).
