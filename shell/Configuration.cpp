@@ -6,6 +6,8 @@
 #include "IniQuoting.h"
 #include "RecentFiles.h"
 
+#include <filesystem>
+
 namespace tallowmere {
 
 const std::string_view kFilterOptionKeys[kFilterOptionKeyCount] = {
@@ -80,6 +82,13 @@ std::vector<std::string> TdmConfiguration::PictureFolders() const {
         return DataFolders();
     }
     return {LibraryPath};
+}
+
+std::string TdmConfiguration::CustomFormatFile() const {
+    if (CustomFormat.empty() || !std::filesystem::path(CustomFormat).is_relative()) {
+        return CustomFormat;
+    }
+    return DataFile(CustomFormat);
 }
 
 void TdmConfiguration::LoadSettings(TScreenSize screen) {

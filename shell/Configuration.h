@@ -98,6 +98,9 @@ public:
     // The folders a card's picture is looked for in, in order: LibraryPath when the user chose
     // one, else DataFolders.
     std::vector<std::string> PictureFolders() const;
+    // The custom format file start-up loads: CustomFormat as set, a relative name taken from the
+    // data folders (the working folder plays no part). Empty when no custom format is set.
+    std::string CustomFormatFile() const;
 
     // --- Save operations: each opens IniFileName, writes its own keys, saves atomically.
     // They throw TmError when the file cannot be read or written; it is then unchanged.

@@ -87,14 +87,10 @@ bool TdmConfiguration::DataModuleCreate(const std::string& programDir, TScreenSi
     }
 
     if (!CustomFormat.empty()) {
-        // A relative name is taken from the data folders: the working folder plays no part.
-        std::filesystem::path path(CustomFormat);
-        if (path.is_relative()) {
-            path = DataFile(CustomFormat);
-        }
-        if (FileExists(path.string())) {
+        const std::string path = CustomFormatFile();
+        if (FileExists(path)) {
             try {
-                LoadCustomFormat(*CardList, path.string(), CustomFormatState, progress);
+                LoadCustomFormat(*CardList, path, CustomFormatState, progress);
             } catch (const std::exception&) {
                 ResetCustomFormat();
                 ui.ShowError(GUIText(kTextCustomFormatError));
