@@ -30,6 +30,11 @@ std::string FindDataFile(const std::vector<std::string>& folders, std::string_vi
     return folders.empty() ? std::string(name) : folders.back() + std::string(name);
 }
 
+std::string FindDataFile(const std::string& programDir, std::string_view name) {
+    return FindDataFile(DataFolders(programDir, UserDataDir(), RealConfigDisk()), name,
+                        RealConfigDisk());
+}
+
 std::string WritableDataDir(const std::string& programDir, const std::string& userDataDir,
                             IConfigDisk& disk) {
     const std::string folder = DataFolders(programDir, userDataDir, disk).front();
