@@ -67,11 +67,11 @@ struct TConfigLocation {
 };
 
 // For a program that writes the file. Beside the program when the copy is not installed and its
-// folder is writable. Else the
-// user's file: its folder is created when missing, and a file beside the program is copied there
-// the first time (one that cannot be read is left: the user's file starts from the defaults).
-// When the user's folder cannot be made or written (or the copy fails), the file
-// is only read (the user's when there is one, else the one beside the program) and not Kept.
+// folder is writable. Else the user's file: its folder is created when missing, and a file
+// beside the program is copied there the first time (one that cannot be read is left: the user's
+// file starts from the defaults). When the user's folder cannot be made or written (or the copy
+// fails), the file is only read (the user's when there is one, else the one beside the program)
+// and not Kept.
 // `programDir` and `userDir` end with '/'; an empty `userDir` means there is none.
 TConfigLocation LocateConfigFile(const std::string& programDir, const std::string& userDir,
                                  std::string_view name, IConfigDisk& disk);
