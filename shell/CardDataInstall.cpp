@@ -21,6 +21,10 @@ bool IsFormatList(const std::string& path) {
 
 } // namespace
 
+std::string ImportedCatalogueLabel(int cardCount) {
+    return "Imported card data, " + std::to_string(cardCount) + " cards";
+}
+
 TCardDataInstallResult InstallCardData(const std::string& sourceFolder, const std::string& dataDir,
                                        const std::function<bool(int, int)>& step) {
     std::vector<std::string> files = FindCardDataFiles({sourceFolder});
@@ -38,8 +42,7 @@ TCardDataInstallResult InstallCardData(const std::string& sourceFolder, const st
     }
     WriteFileAtomically(dataDir + "CardList.dat",
                         PackCardDatabase(result.cards.catalogueText,
-                                         "Imported card data, " +
-                                             std::to_string(result.cards.cardCount) + " cards"));
+                                         ImportedCatalogueLabel(result.cards.cardCount)));
     WriteFileAtomically(dataDir + "CardImages.txt", result.cards.pictureList);
     if (formatPath.empty()) {
         return result;

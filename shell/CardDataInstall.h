@@ -13,6 +13,9 @@ namespace tallowmere {
 inline constexpr const char* kFormatListFileName = "lotrFormats.hjson";
 inline constexpr const char* kImportedFormatsFolder = "formats/";
 
+// The label of a catalogue made by an import of `cardCount` cards.
+std::string ImportedCatalogueLabel(int cardCount);
+
 struct TCardDataInstallResult {
     TCardImportResult cards;
     // The custom format files written, full paths.

@@ -12,13 +12,6 @@ namespace {
 
 constexpr std::string_view kSuiteFolder = "tallowmere/";
 
-std::string WithSlash(std::string folder) {
-    if (!folder.empty() && folder.back() != '/') {
-        folder += '/';
-    }
-    return folder;
-}
-
 class TRealConfigDisk : public IConfigDisk {
 public:
     bool FileExists(const std::string& path) const override { return tallowmere::FileExists(path); }
@@ -46,25 +39,30 @@ public:
 
 } // namespace
 
-std::string UserConfigDir(const char* xdgConfigHome, const char* home) {
-    // The XDG base directory rules ignore a relative XDG_CONFIG_HOME.
-    if (xdgConfigHome != nullptr && xdgConfigHome[0] == '/') {
-        return WithSlash(xdgConfigHome) + std::string(kSuiteFolder);
+std::string WithSlash(std::string folder) {
+    if (!folder.empty() && folder.back() != '/') {
+        folder += '/';
+    }
+    return folder;
+}
+
+std::string SuiteFolderIn(const char* xdgHome, const char* home, std::string_view homeSubfolder) {
+    if (xdgHome != nullptr && xdgHome[0] == '/') {
+        return WithSlash(xdgHome) + std::string(kSuiteFolder);
     }
     if (home != nullptr && home[0] == '/') {
-        return WithSlash(home) + ".config/" + std::string(kSuiteFolder);
+        return WithSlash(home) + std::string(homeSubfolder) + std::string(kSuiteFolder);
     }
     return {};
 }
 
+std::string UserConfigDir(const char* xdgConfigHome, const char* home) {
+    return SuiteFolderIn(xdgConfigHome, home, ".config/");
+}
+
 std::string UserHomeDir() {
     const char* home = std::getenv("HOME");
-    if (!home || !*home)
-        return {};
-    std::string folder(home);
-    if (folder.back() != '/')
-        folder += '/';
-    return folder;
+    return home != nullptr ? WithSlash(home) : std::string();
 }
 
 std::string UserConfigDir() {

@@ -17,6 +17,15 @@ inline constexpr int kTextSettingsNotKept = 459;
 // The file installed beside the program cannot be read (followed by its path).
 inline constexpr int kTextShippedSettingsUnreadable = 606;
 
+// `folder` with a trailing '/'; an empty one stays empty.
+std::string WithSlash(std::string folder);
+
+// The suite's folder in one of the user's base folders, with a trailing '/': `xdgHome`
+// (the value of its XDG variable) + "tallowmere/" when it is an absolute path (the XDG base
+// directory rules ignore a relative one), else `home` + `homeSubfolder` + "tallowmere/"; empty
+// when neither gives one.
+std::string SuiteFolderIn(const char* xdgHome, const char* home, std::string_view homeSubfolder);
+
 // The suite's folder in the user's configuration folder, with a trailing '/':
 // $XDG_CONFIG_HOME/tallowmere/ when the variable holds an absolute path, else
 // $HOME/.config/tallowmere/; empty when neither gives one. All programs share it, as they share
@@ -58,11 +67,11 @@ struct TConfigLocation {
 };
 
 // For a program that writes the file. Beside the program when the copy is not installed and its
-// folder is writable. Else the
-// user's file: its folder is created when missing, and a file beside the program is copied there
-// the first time (one that cannot be read is left: the user's file starts from the defaults).
-// When the user's folder cannot be made or written (or the copy fails), the file
-// is only read (the user's when there is one, else the one beside the program) and not Kept.
+// folder is writable. Else the user's file: its folder is created when missing, and a file
+// beside the program is copied there the first time (one that cannot be read is left: the user's
+// file starts from the defaults). When the user's folder cannot be made or written (or the copy
+// fails), the file is only read (the user's when there is one, else the one beside the program)
+// and not Kept.
 // `programDir` and `userDir` end with '/'; an empty `userDir` means there is none.
 TConfigLocation LocateConfigFile(const std::string& programDir, const std::string& userDir,
                                  std::string_view name, IConfigDisk& disk);

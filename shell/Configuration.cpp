@@ -6,6 +6,8 @@
 #include "IniQuoting.h"
 #include "RecentFiles.h"
 
+#include <filesystem>
+
 namespace tallowmere {
 
 const std::string_view kFilterOptionKeys[kFilterOptionKeyCount] = {
@@ -52,11 +54,13 @@ bool TdmConfiguration::LocateIniFile(TSettingsAccess access) {
     if (access == TSettingsAccess::ReadOnly) {
         IniFileName = ConfigFileToRead(ProgramDir, UserConfigFolder, kConfigFileName, *ConfigDisk);
         SettingsKept = false;
+        ShippedSettingsUnreadable = false;
     } else {
         const TConfigLocation location =
             LocateConfigFile(ProgramDir, UserConfigFolder, kConfigFileName, *ConfigDisk);
         IniFileName = location.FileName;
         SettingsKept = location.Kept;
+        ShippedSettingsUnreadable = location.ShippedUnreadable;
     }
     // An installed copy, or settings kept away from the program: decks go to the user's home.
     Installed = IsInstalledCopy(ProgramDir, *ConfigDisk);
@@ -78,6 +82,13 @@ std::vector<std::string> TdmConfiguration::PictureFolders() const {
         return DataFolders();
     }
     return {LibraryPath};
+}
+
+std::string TdmConfiguration::CustomFormatFile() const {
+    if (CustomFormat.empty() || !std::filesystem::path(CustomFormat).is_relative()) {
+        return CustomFormat;
+    }
+    return DataFile(CustomFormat);
 }
 
 void TdmConfiguration::LoadSettings(TScreenSize screen) {

@@ -98,6 +98,9 @@ public:
     // The folders a card's picture is looked for in, in order: LibraryPath when the user chose
     // one, else DataFolders.
     std::vector<std::string> PictureFolders() const;
+    // The custom format file start-up loads: CustomFormat as set, a relative name taken from the
+    // data folders (the working folder plays no part). Empty when no custom format is set.
+    std::string CustomFormatFile() const;
 
     // --- Save operations: each opens IniFileName, writes its own keys, saves atomically.
     // They throw TmError when the file cannot be read or written; it is then unchanged.
@@ -143,6 +146,9 @@ public:
     std::string DocumentDir;
     std::string IniFileName;  // ProgramDir + "Tallowmere.INI", see LocateIniFile
     bool SettingsKept = true; // false: the Save operations write nothing
+    // The user's file was just made from the defaults because the file beside the program could
+    // not be read (TConfigLocation::ShippedUnreadable); set by LocateIniFile.
+    bool ShippedSettingsUnreadable = false;
     // Where LocateIniFile looks: the user's configuration folder and the disk (tests set theirs).
     std::string UserConfigFolder = UserConfigDir();
     // The user's data folder (DataLocation.h; tests set theirs).

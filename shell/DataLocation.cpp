@@ -3,26 +3,9 @@
 #include <cstdlib>
 
 namespace tallowmere {
-namespace {
-
-std::string WithSlash(std::string folder) {
-    if (!folder.empty() && folder.back() != '/') {
-        folder += '/';
-    }
-    return folder;
-}
-
-} // namespace
 
 std::string UserDataDir(const char* xdgDataHome, const char* home) {
-    // The XDG base directory rules ignore a relative XDG_DATA_HOME.
-    if (xdgDataHome != nullptr && xdgDataHome[0] == '/') {
-        return WithSlash(xdgDataHome) + "tallowmere/";
-    }
-    if (home != nullptr && home[0] == '/') {
-        return WithSlash(home) + ".local/share/tallowmere/";
-    }
-    return {};
+    return SuiteFolderIn(xdgDataHome, home, ".local/share/");
 }
 
 std::string UserDataDir() {
@@ -45,6 +28,11 @@ std::string FindDataFile(const std::vector<std::string>& folders, std::string_vi
         }
     }
     return folders.empty() ? std::string(name) : folders.back() + std::string(name);
+}
+
+std::string FindDataFile(const std::string& programDir, std::string_view name) {
+    return FindDataFile(DataFolders(programDir, UserDataDir(), RealConfigDisk()), name,
+                        RealConfigDisk());
 }
 
 std::string WritableDataDir(const std::string& programDir, const std::string& userDataDir,

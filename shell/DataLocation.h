@@ -27,6 +27,8 @@ std::vector<std::string> DataFolders(const std::string& programDir, const std::s
 // The first of `folders` that holds `name`; the last folder's (the program's) when none does.
 std::string FindDataFile(const std::vector<std::string>& folders, std::string_view name,
                          const IConfigDisk& disk);
+// The file `name` the programs in `programDir` read, for the user and disk the program runs on.
+std::string FindDataFile(const std::string& programDir, std::string_view name);
 
 // The folder a program writes card data into (an import of card data, for one), ending with '/'.
 // `programDir` ends with '/'. The user's data folder of an installed copy, made when missing

@@ -40,9 +40,6 @@ bool TdmConfiguration::DataModuleCreate(const std::string& programDir, TScreenSi
                                         TSettingsAccess access) {
     CardList = std::make_unique<TCardInfoList>();
     SetProgramDir(programDir);
-    const bool userFileExisted =
-        !UserConfigFolder.empty() &&
-        ConfigDisk->FileExists(UserConfigFolder + std::string(kConfigFileName));
     const bool kept = LocateIniFile(access);
     ResetCustomFormat();
     LoadSettings(screen);
@@ -52,11 +49,9 @@ bool TdmConfiguration::DataModuleCreate(const std::string& programDir, TScreenSi
     }
     // An installed file nobody may read leaves the user's new file to start from the defaults:
     // said once, when that file is made.
-    const std::string shipped = ProgramDir + std::string(kConfigFileName);
-    if (access == TSettingsAccess::ReadWrite && kept && !userFileExisted &&
-        IniFileName != shipped && ConfigDisk->FileExists(shipped) &&
-        !ConfigDisk->FileReadable(shipped)) {
-        ui.ShowError(GUIText(kTextShippedSettingsUnreadable) + shipped);
+    if (ShippedSettingsUnreadable) {
+        ui.ShowError(GUIText(kTextShippedSettingsUnreadable) + ProgramDir +
+                     std::string(kConfigFileName));
     }
 
     const std::string catalogue = DataFile("CardList.dat");
@@ -92,14 +87,10 @@ bool TdmConfiguration::DataModuleCreate(const std::string& programDir, TScreenSi
     }
 
     if (!CustomFormat.empty()) {
-        // A relative name is taken from the data folders: the working folder plays no part.
-        std::filesystem::path path(CustomFormat);
-        if (path.is_relative()) {
-            path = DataFile(CustomFormat);
-        }
-        if (FileExists(path.string())) {
+        const std::string path = CustomFormatFile();
+        if (FileExists(path)) {
             try {
-                LoadCustomFormat(*CardList, path.string(), CustomFormatState, progress);
+                LoadCustomFormat(*CardList, path, CustomFormatState, progress);
             } catch (const std::exception&) {
                 ResetCustomFormat();
                 ui.ShowError(GUIText(kTextCustomFormatError));

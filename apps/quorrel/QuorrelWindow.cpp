@@ -175,8 +175,7 @@ void TfmMain::CreateControls() {
 }
 
 void TfmMain::LoadCatalogue() {
-    const std::string path = FindDataFile(DataFolders(programDir_, UserDataDir(), RealConfigDisk()),
-                                          "CardList.dat", RealConfigDisk());
+    const std::string path = FindDataFile(programDir_, "CardList.dat");
     auto catalogue = std::make_unique<TCardInfoList>();
     bool loaded = false;
     if (FileExists(path)) {

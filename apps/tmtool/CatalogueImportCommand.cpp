@@ -1,6 +1,7 @@
 // tmtool catalogue import-hjson: the community's card data files as a catalogue file.
 #include "ArgParser.h"
 #include "CardDataImport.h"
+#include "CardDataInstall.h"
 #include "CardDatabase.h"
 #include "Codec.h"
 #include "Commands.h"
@@ -54,10 +55,8 @@ int RunCatalogueImportHjson(ToolContext& ctx) {
     if (result.cardCount == 0) {
         return kExitNothingImported;
     }
-    const std::string label =
-        args.Value("--label")
-            ? Utf8ToCp1252(*args.Value("--label"))
-            : "Imported card data, " + std::to_string(result.cardCount) + " cards";
+    const std::string label = args.Value("--label") ? Utf8ToCp1252(*args.Value("--label"))
+                                                    : ImportedCatalogueLabel(result.cardCount);
     WriteFileAtomically(*output, PackCardDatabase(result.catalogueText, label));
     if (const auto text = args.Value("--text")) {
         WriteFileAtomically(*text, result.catalogueText);

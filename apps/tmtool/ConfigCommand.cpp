@@ -75,9 +75,7 @@ void ShowCardData(const TdmConfiguration& config, std::ostream& err) {
         err << "Pictures: " << folder << '\n';
     }
     if (!config.CustomFormat.empty()) {
-        const bool relative = std::filesystem::path(config.CustomFormat).is_relative();
-        ShowDataFile(err, "Custom format",
-                     relative ? config.DataFile(config.CustomFormat) : config.CustomFormat);
+        ShowDataFile(err, "Custom format", config.CustomFormatFile());
     }
 }
 

@@ -22,7 +22,7 @@ constexpr const char* kUsage =
     "      Writes one custom format file per format of the community's format list\n"
     "      (lotrFormats.hjson) into FOLDER, named after the format's code; with --code\n"
     "      only those formats. Card keys are matched to the catalogue's cards by set\n"
-    "      and number (--catalogue, default CardList.dat beside tmtool); the keys\n"
+    "      and number (--catalogue, default the one the programs read); the keys\n"
     "      that match no card are listed. Exit 1 when a format asked for is not in\n"
     "      the list, 2 when no format was written.\n";
 

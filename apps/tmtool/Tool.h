@@ -7,10 +7,10 @@
 
 namespace tallowmere::tool {
 
-// Runs one command line (without the program name). Returns the exit code.
 // The commands the tool knows, in the order its help lists them.
 std::vector<std::string> CommandNames();
 
+// Runs one command line (without the program name). Returns the exit code.
 int RunTool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
             const std::string& programDir);
 

@@ -30,22 +30,12 @@ std::string CataloguePath(const ArgParser& args, const ToolContext& ctx) {
     if (const auto named = args.Value("--catalogue")) {
         return *named;
     }
-    return FindDataFile(DataFolders(ctx.programDir, UserDataDir(), RealConfigDisk()),
-                        "CardList.dat", RealConfigDisk());
+    return FindDataFile(ctx.programDir, "CardList.dat");
 }
 
 std::string FolderOf(const std::string& path) {
     const auto slash = path.find_last_of('/');
     return slash == std::string::npos ? "./" : path.substr(0, slash + 1);
-}
-
-std::vector<std::string> SideFileFolders(const std::string& catalogue) {
-    const std::string folder = FolderOf(catalogue);
-    const std::string user = UserDataDir();
-    if (IsInstalledCopy(folder, RealConfigDisk())) {
-        return DataFolders(folder, user, RealConfigDisk());
-    }
-    return {folder};
 }
 
 std::unique_ptr<TCardInfoList> LoadToolCatalogue(const std::string& path) {
@@ -59,13 +49,13 @@ std::unique_ptr<TCardInfoList> LoadToolCatalogue(const std::string& path) {
         throw TmError(GUIText(kTextCatalogueIncorrect));
     }
     // Side files are optional for the tool; the programs warn about them, the tool stays quiet.
-    const std::vector<std::string> folders = SideFileFolders(path);
+    const std::string folder = FolderOf(path);
     try {
-        const std::string collection = FindDataFile(folders, "Collection.txt", RealConfigDisk());
+        const std::string collection = FindDataFile(folder, "Collection.txt");
         if (FileExists(collection)) {
             list->LoadCollection(collection);
         }
-        const std::string images = FindDataFile(folders, "CardImages.txt", RealConfigDisk());
+        const std::string images = FindDataFile(folder, "CardImages.txt");
         if (FileExists(images)) {
             list->LoadImageIndex(images);
         }

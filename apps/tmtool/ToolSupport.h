@@ -24,13 +24,9 @@ bool ParseArguments(ArgParser& args, ToolContext& ctx, const char* usage);
 // installed copy's user's own first, DataLocation.h).
 std::string CataloguePath(const ArgParser& args, const ToolContext& ctx);
 
-// The folders a catalogue's collection and picture index are looked for in: beside it, and for
-// the catalogue of an installed copy, the user's data folder first.
-std::vector<std::string> SideFileFolders(const std::string& catalogue);
-
 // Loads a catalogue the way the programs do at start-up, with the collection and picture index
-// found in SideFileFolders when they exist. Throws TmError with the interface text for a missing
-// (82) or unreadable (385) catalogue.
+// found as the programs in the catalogue's folder find theirs (DataLocation.h) when they exist.
+// Throws TmError with the interface text for a missing (82) or unreadable (385) catalogue.
 std::unique_ptr<TCardInfoList> LoadToolCatalogue(const std::string& path);
 
 // "--ui-lang fr|en" (default English) sets the interface language of messages.

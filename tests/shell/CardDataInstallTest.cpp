@@ -8,6 +8,7 @@
 #include "ConfigLocation.h"
 #include "Configuration.h"
 #include "DataLocation.h"
+#include "RecordingStartupUi.h"
 #include "TestSupport.h"
 
 #include <filesystem>
@@ -72,17 +73,6 @@ TEST(CardDataInstall, WritesNothingWhenCancelledOrEmpty) {
     EXPECT_ANY_THROW(InstallCardData((dir.Path() / "none").string(), data));
 }
 
-namespace {
-
-class SilentUi : public IStartupUi {
-public:
-    void ShowError(const std::string& message) override { errors.push_back(message); }
-    void RequestQuit() override {}
-    std::vector<std::string> errors;
-};
-
-} // namespace
-
 TEST(CardDataInstall, TheNextStartReadsTheImportedCatalogueBeforeTheShippedOne) {
     SetInterfaceLanguage(kLanguageFrench);
     test::TempDir dir;
@@ -107,9 +97,9 @@ TEST(CardDataInstall, TheNextStartReadsTheImportedCatalogueBeforeTheShippedOne) 
     // A format the user chose among the imported ones, by its name in the data folders.
     test::WriteBytes(config.UserConfigFolder + "Tallowmere.INI",
                      "[GeneralOptions]\r\nCustomFormat=formats/pc_movie.txt\r\n");
-    SilentUi ui;
+    test::RecordingStartupUi ui;
     ASSERT_TRUE(config.DataModuleCreate(program, {1024, 768}, ui));
-    EXPECT_TRUE(ui.errors.empty());
+    EXPECT_TRUE(ui.events.empty());
     EXPECT_EQ(config.CardList->Count(), 8);
     const TCardInfoItem* banned = config.CardList->FindByID("1R313");
     ASSERT_NE(banned, nullptr);

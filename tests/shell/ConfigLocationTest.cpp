@@ -7,6 +7,7 @@
 #include "CardLines.h"
 #include "Configuration.h"
 #include "FileIO.h"
+#include "RecordingStartupUi.h"
 #include "TestSupport.h"
 
 #include <filesystem>
@@ -313,13 +314,6 @@ public:
     std::set<std::string> unreadable;
 };
 
-class FakeUi : public IStartupUi {
-public:
-    void ShowError(const std::string& message) override { events.push_back(message); }
-    void RequestQuit() override { events.push_back("quit"); }
-    std::vector<std::string> events;
-};
-
 // An installed program folder (the catalogue, an empty collection and a shipped
 // Tallowmere.INI) and a user's home.
 class InstalledStartup : public ::testing::Test {
@@ -349,7 +343,7 @@ protected:
     test::TempDir home_;
     ReadOnlyFolders disk_;
     TdmConfiguration config_;
-    FakeUi ui_;
+    test::RecordingStartupUi ui_;
 };
 
 TEST_F(InstalledStartup, FirstRunCopiesTheShippedSettingsAndWritesOnlyTheUsersCopy) {

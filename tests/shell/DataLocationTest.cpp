@@ -6,6 +6,7 @@
 #include "CardLines.h"
 #include "Configuration.h"
 #include "FileIO.h"
+#include "RecordingStartupUi.h"
 #include "TestSupport.h"
 
 #include <filesystem>
@@ -95,13 +96,6 @@ TEST_F(DataFolderTest, ImportedDataGoesToTheUsersFolderOfAnInstalledCopy) {
     EXPECT_EQ(WritableDataDir(ProgramDir(), "", RealConfigDisk()), ProgramDir());
 }
 
-class FakeUi : public IStartupUi {
-public:
-    void ShowError(const std::string& message) override { events.push_back(message); }
-    void RequestQuit() override { events.push_back("quit"); }
-    std::vector<std::string> events;
-};
-
 // An installed copy shipping a one-card catalogue, its collection and picture list; the user
 // brings a catalogue of their own.
 class InstalledCardData : public DataFolderTest {
@@ -123,7 +117,7 @@ protected:
     bool Start() { return config_.DataModuleCreate(ProgramDir(), {1024, 768}, ui_); }
 
     TdmConfiguration config_;
-    FakeUi ui_;
+    test::RecordingStartupUi ui_;
 };
 
 TEST_F(InstalledCardData, TheUsersFilesComeFirstTheShippedOnesFillIn) {
