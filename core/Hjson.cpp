@@ -71,7 +71,7 @@ public:
         SkipBlank();
         HjsonValue root;
         if (pos_ < s_.size() && (s_[pos_] == '{' || s_[pos_] == '[')) {
-            root = Value(0, false);
+            root = Value(0);
         } else {
             root = Members(0, false);
         }
@@ -162,7 +162,7 @@ private:
             }
             ++pos_;
             object.keys.push_back(std::move(key));
-            object.items.push_back(Value(depth + 1, false));
+            object.items.push_back(Value(depth + 1));
             SkipSeparator();
         }
     }
@@ -180,7 +180,7 @@ private:
                 ++pos_;
                 return array;
             }
-            array.items.push_back(Value(depth + 1, true));
+            array.items.push_back(Value(depth + 1));
             SkipSeparator();
         }
     }
@@ -200,7 +200,7 @@ private:
         return std::string(s_.substr(start, pos_ - start));
     }
 
-    HjsonValue Value(int depth, bool inArray) {
+    HjsonValue Value(int depth) {
         if (depth > kMaxDepth) {
             Fail("nested too deeply");
         }
@@ -224,19 +224,19 @@ private:
             Fail(pos_ >= s_.size() ? std::string("a value is expected")
                                    : std::string("a value is expected, not '") + c + "'");
         } else {
-            Quoteless(value, inArray);
+            Quoteless(value);
         }
         value.line = value.line ? value.line : line_;
         return value;
     }
 
     // A literal (number, true, false, null) ends where a separator or a comment starts; any
-    // other text runs to the end of the line (in an array also to ',' or ']') as a string.
-    void Quoteless(HjsonValue& value, bool inArray) {
+    // other text runs to the end of the line as a string, in a list too: commas, brackets,
+    // colons and comment marks are part of it.
+    void Quoteless(HjsonValue& value) {
         const std::size_t start = pos_;
         std::size_t end = start;
-        while (end < s_.size() && s_[end] != '\n' && s_[end] != '\r' &&
-               !(inArray && (s_[end] == ',' || s_[end] == ']'))) {
+        while (end < s_.size() && s_[end] != '\n' && s_[end] != '\r') {
             ++end;
         }
         std::size_t literalEnd = start;
