@@ -44,7 +44,7 @@ std::string CardText(int set, int number) {
            "\t\tvitality: 3\n"
            "\t\tresistance: 6\n"
            "\t\tsignet: Aragorn\n"
-           "\t\tkeywords: [ Ranger, Knight ]\n"
+           "\t\tkeywords: [\"Ranger\", \"Knight\"]\n"
            "\t\teffects: [\n"
            "\t\t\t{\n"
            "\t\t\t\ttype: activated\n"

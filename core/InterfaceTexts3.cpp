@@ -194,6 +194,8 @@ constexpr InterfaceTextSource kTexts[] = {
     {812, "Données de cartes non importées", "Card data not imported"},
     {900, "&Zoom :", "&Zoom :"},
     {901, "(aucune carte)", "(no card)"},
+    {1000, "%L1 clés de cartes : %L2 cartes, %L3 errata, %L4 ignorées ; %L5 formats.",
+     "%L1 card keys: %L2 cards, %L3 errata, %L4 skipped; %L5 formats."},
 };
 
 } // namespace

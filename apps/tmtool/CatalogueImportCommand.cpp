@@ -9,6 +9,7 @@
 #include "ToolSupport.h"
 
 #include <ostream>
+#include <string>
 
 namespace tallowmere::tool {
 namespace {
@@ -20,13 +21,28 @@ constexpr const char* kUsage =
     "Reads every *.hjson file under the folders (the card definitions of the community's\n"
     "card data, one file per set and culture) and writes a catalogue file. An errata card\n"
     "becomes the erratum of the card it amends. Prints every card that cannot be imported\n"
-    "(file:line: reason) and every value the vocabulary lacks, then a summary.\n"
+    "(file:line: reason) and every value the vocabulary lacks, then a summary that accounts\n"
+    "for every card key: a card, an erratum or skipped.\n"
     "  --text FILE     also write the catalogue text\n"
     "  --images FILE   also write the picture list (card ID, TAB, picture path)\n"
     "  --label TEXT    the catalogue's label\n"
     "Exit 0 when every card was imported, 1 when some were skipped, 2 when none was.\n";
 
 constexpr int kExitNothingImported = 2;
+
+// 3628 as "3,628".
+std::string Grouped(int n) {
+    const std::string digits = std::to_string(n);
+    std::string out;
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        const std::size_t left = digits.size() - i;
+        if (i > 0 && left % 3 == 0 && digits[i - 1] != '-') {
+            out += ',';
+        }
+        out += digits[i];
+    }
+    return out;
+}
 
 } // namespace
 
@@ -50,8 +66,10 @@ int RunCatalogueImportHjson(ToolContext& ctx) {
     for (const std::string& value : result.unknownValues) {
         ctx.out << "unknown " << Cp1252ToUtf8(value) << '\n';
     }
-    ctx.out << result.cardCount << " cards imported, " << result.errataCount << " errata, "
-            << result.skipped.size() << " skipped\n";
+    ctx.out << Grouped(result.cardKeyCount)
+            << (result.cardKeyCount == 1 ? " card key: " : " card keys: ")
+            << Grouped(result.cardCount) << " cards, " << Grouped(result.errataCount) << " errata, "
+            << Grouped(result.skippedKeyCount) << " skipped\n";
     if (result.cardCount == 0) {
         return kExitNothingImported;
     }

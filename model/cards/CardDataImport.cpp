@@ -48,6 +48,7 @@ enum Field : std::size_t {
     kPhases = 32,
     kGameTextVO = 33,
     kErratumVO = 34,
+    kErratumVF = 36,
 };
 
 constexpr const char* kHeader =
@@ -58,6 +59,16 @@ constexpr const char* kHeader =
     "Keywords\tPhases\tGameTextVO\tErratumVO\tGameTextVF\tErratumVF\tAbilities\tApprenticeName\t"
     "StoreCardID";
 
+// The numbers a card is played with, as the data gives them: an erratum shows those it changes.
+struct PlayValues {
+    std::optional<int> twilight;
+    std::optional<int> strength;
+    std::optional<int> vitality;
+    std::optional<int> resistance;
+    std::optional<int> site;
+    bool character = false; // strength and vitality its own, not a bonus it gives
+};
+
 // A card read from a file, waiting for the errata and the title groups.
 struct PendingCard {
     std::array<std::string, kCatalogueFieldCount> fields;
@@ -67,12 +78,16 @@ struct PendingCard {
     int serie = 0;
     int number = 0;
     std::string picture;
+    PlayValues values;
 };
 
-// An errata card: its text goes to the card it amends once every file is read.
+// An errata card: its text and values go to the card it amends once every file is read.
 struct PendingErratum {
+    std::string key;
     std::string parentKey;
     std::string text;
+    PlayValues values;
+    int revision = 0;
     std::string file;
     int line = 0;
 };
@@ -212,6 +227,44 @@ std::optional<int> KeySet(std::string_view key) {
     return ParseInt(key.substr(0, underscore));
 }
 
+// The number after '_' of a card key ("101_52"), if any.
+std::optional<int> KeyNumber(std::string_view key) {
+    const std::size_t underscore = key.find('_');
+    if (underscore == std::string_view::npos) {
+        return std::nullopt;
+    }
+    return ParseInt(key.substr(underscore + 1));
+}
+
+// The Player's Council keeps its virtual sets as 100 + the set (V0 is 100) ...
+constexpr int kFirstVirtualSet = 100;
+constexpr int kLastVirtualSet = 199;
+// ... and the errata of a printed set as 50 + the set (51 amends set 1, 69 set 19).
+constexpr int kFirstErrataSet = 51;
+constexpr int kLastErrataSet = 99;
+constexpr int kErrataSetOffset = 50;
+
+bool IsVirtualSet(std::optional<int> set) {
+    return set && *set >= kFirstVirtualSet && *set <= kLastVirtualSet;
+}
+
+bool IsErrataSet(std::optional<int> set) {
+    return set && *set >= kFirstErrataSet && *set <= kLastErrataSet;
+}
+
+// The rarity letters of the data ("R", "R+"); "_" and the empty text mean none is known.
+std::string RarityLetters(std::string_view text) {
+    std::string out;
+    for (const char c : text) {
+        if ((c >= 'A' && c <= 'Z') || c == '+') {
+            out += c;
+        } else {
+            return {};
+        }
+    }
+    return out;
+}
+
 constexpr std::array<std::pair<std::string_view, std::string_view>, 8> kPhaseWords{{
     {"Fellowship:", "FEL"},
     {"Maneuver:", "MAN"},
@@ -222,6 +275,88 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 8> kPhaseWor
     {"Response:", "RES"},
     {"Shadow:", "SHA"},
 }};
+
+// The card keys of a text no reader could read, as its lines show them ("1_290: {").
+int CountCardKeyLines(std::string_view bytes) {
+    int count = 0;
+    for (std::size_t start = 0; start < bytes.size();) {
+        std::size_t end = bytes.find('\n', start);
+        if (end == std::string_view::npos) {
+            end = bytes.size();
+        }
+        std::string_view line = Trim(bytes.substr(start, end - start));
+        start = end + 1;
+        if (!line.empty() && line.front() == '{') {
+            line = Trim(line.substr(1));
+        }
+        if (!line.empty() && line.front() == '"') {
+            line.remove_prefix(1);
+        }
+        std::size_t i = 0;
+        const auto digits = [&] {
+            const std::size_t from = i;
+            while (i < line.size() && line[i] >= '0' && line[i] <= '9') {
+                ++i;
+            }
+            return i > from;
+        };
+        if (!digits() || i >= line.size() || line[i] != '_') {
+            continue;
+        }
+        ++i;
+        if (!digits()) {
+            continue;
+        }
+        if (i < line.size() && line[i] == '"') {
+            ++i;
+        }
+        const std::string_view rest = Trim(line.substr(i));
+        count += !rest.empty() && rest.front() == ':' ? 1 : 0;
+    }
+    return count;
+}
+
+// The numbers an erratum changes, as the first line of its text: "Twilight 2, Strength 5".
+std::string ChangedValues(const PlayValues& printed, const PlayValues& amended, bool french) {
+    struct Value {
+        const char* english;
+        const char* french;
+        std::optional<int> PlayValues::*member;
+        bool bonus;
+    };
+    const bool own = amended.character;
+    const Value values[] = {
+        {"Twilight", "Crépuscule", &PlayValues::twilight, false},
+        {"Strength", "Force", &PlayValues::strength, !own},
+        {"Vitality", "Vitalité", &PlayValues::vitality, !own},
+        {"Resistance", "Résistance", &PlayValues::resistance, !own},
+        {"Site", "Site", &PlayValues::site, false},
+    };
+    std::string out;
+    for (const Value& v : values) {
+        const std::optional<int>& now = amended.*v.member;
+        if (!now || now == printed.*v.member) {
+            continue;
+        }
+        out += out.empty() ? "" : ", ";
+        out += W(french ? v.french : v.english) + " " +
+               (v.bonus ? Signed(*now) : std::to_string(*now));
+    }
+    return out;
+}
+
+// The erratum as card markup: its head, the numbers it changes in bold, its game text.
+std::string ErratumMarkup(const PendingErratum& erratum, const PlayValues& printed, bool french) {
+    std::string text = french ? "Correction[head]" : "Erratum[head]";
+    if (const std::string values = ChangedValues(printed, erratum.values, french);
+        !values.empty()) {
+        text += "[BR]" + values + "[BOLD]";
+    }
+    if (!erratum.text.empty()) {
+        text += "[BR]" + erratum.text;
+    }
+    return text;
+}
 
 std::string JoinCodes(const std::vector<std::string>& codes, char separator) {
     std::string out;
@@ -248,8 +383,17 @@ struct TCardDataImport::State {
         unknown.insert(what + ": " + value);
     }
 
+    int keyCount = 0;
+    int skippedKeyCount = 0;
+
     void AddCard(const std::string& file, const std::string& key, const HjsonValue& card);
-    PendingCard Convert(const std::string& key, const HjsonValue& card);
+    // An erratum (`erratum`) needs no collector number of its own: it takes its card's.
+    PendingCard Convert(const std::string& key, const HjsonValue& card, bool erratum);
+    void Identify(PendingCard& out, const std::string& key, const HjsonValue* info);
+    void Skip(const std::string& file, int line, const std::string& reason, int keys = 1) {
+        skipped.push_back({file, line, reason});
+        skippedKeyCount += keys;
+    }
 };
 
 TCardDataImport::TCardDataImport() : state_(std::make_unique<State>()) {}
@@ -260,20 +404,27 @@ void TCardDataImport::AddFile(const std::string& path, std::string_view bytes) {
     try {
         root = ParseHjson(bytes);
     } catch (const HjsonError& e) {
-        state_->skipped.push_back({path, e.Line(), std::string("not HJSON: ") + e.what()});
+        // The keys of a file that cannot be read are counted as well as its lines allow.
+        const int keys = CountCardKeyLines(bytes);
+        state_->keyCount += keys;
+        state_->Skip(path, e.Line(),
+                     std::string("not HJSON: ") + e.what() + " (" + std::to_string(keys) +
+                         (keys == 1 ? " card key" : " card keys") + " not read)",
+                     keys);
         return;
     }
     if (!root.IsObject()) {
-        state_->skipped.push_back({path, root.line, "the file is not an object of cards"});
+        state_->Skip(path, root.line, "the file is not an object of cards", 0);
         return;
     }
+    state_->keyCount += static_cast<int>(root.items.size());
     for (std::size_t i = 0; i < root.items.size(); ++i) {
         state_->AddCard(path, ImportedFieldText(root.keys[i]), root.items[i]);
     }
 }
 
 void TCardDataImport::AddUnreadableFile(const std::string& path, const std::string& reason) {
-    state_->skipped.push_back({path, 0, "not read: " + reason});
+    state_->Skip(path, 0, "not read: " + reason, 0);
 }
 
 void TCardDataImport::State::AddCard(const std::string& file, const std::string& key,
@@ -286,63 +437,105 @@ void TCardDataImport::State::AddCard(const std::string& file, const std::string&
         if (info && !info->IsObject()) {
             throw Rejected{"'cardInfo' is not an object"};
         }
+        std::string parent;
+        bool isErratum = false;
+        const auto keySet = KeySet(key);
         if (info && ImportedNameKey(ScalarOf(info->Find("variant"), "variant")) == "errata") {
-            const std::string parent = ImportedFieldText(ScalarOf(info->Find("parent"), "parent"));
+            parent = ImportedFieldText(ScalarOf(info->Find("parent"), "parent"));
             if (parent.empty()) {
                 throw Rejected{"an errata card without the 'parent' it amends"};
             }
-            errata.push_back(
-                {parent,
-                 ImportedGameText(Utf8ToCp1252(ScalarOf(card.Find("gametext"), "gametext"))), file,
-                 card.line});
+            // A card that names itself its erratum's parent is the card, as amended.
+            isErratum = parent != key;
+        } else if (IsErrataSet(keySet) && KeyNumber(key)) {
+            // The errata sets repeat the original's collector number and nothing more.
+            parent =
+                std::to_string(*keySet - kErrataSetOffset) + "_" + std::to_string(*KeyNumber(key));
+            isErratum = true;
+        }
+        if (isErratum) {
+            PendingCard amended = Convert(key, card, true);
+            const auto revision =
+                info ? NumberOf(info->Find("revision"), "revision") : std::nullopt;
+            errata.push_back({key, parent, amended.fields[kGameTextVO], amended.values,
+                              revision.value_or(0), file, card.line});
             return;
         }
-        PendingCard pending = Convert(key, card);
+        PendingCard pending = Convert(key, card, false);
         pending.file = file;
         pending.line = card.line;
         const std::string& id = pending.fields[kID];
         if (const auto it = byCollectorNumber.find(id); it != byCollectorNumber.end()) {
             const PendingCard& first = cards[it->second];
             throw Rejected{"collector number " + id + " already read at " + first.file + ":" +
-                           std::to_string(first.line)};
+                           std::to_string(first.line) + " (" + first.key + ")"};
         }
         byCollectorNumber.emplace(id, cards.size());
         byKey.emplace(key, cards.size());
         cards.push_back(std::move(pending));
     } catch (const Rejected& r) {
-        skipped.push_back({file, card.line, key + ": " + r.reason});
+        Skip(file, card.line, key + ": " + r.reason);
     }
 }
 
-PendingCard TCardDataImport::State::Convert(const std::string& key, const HjsonValue& card) {
+// The collector number: the data's own, but a virtual set's from its card key and rarity, the
+// way players know the first one ("V1R52"); "V3_19" when no rarity is known.
+void TCardDataImport::State::Identify(PendingCard& out, const std::string& key,
+                                      const HjsonValue* info) {
+    auto& f = out.fields;
+    const std::string collInfo =
+        info ? ImportedFieldText(ScalarOf(info->Find("collInfo"), "collInfo")) : std::string();
+    const auto keySet = KeySet(key);
+    const auto keyNumber = KeyNumber(key);
+    if (IsVirtualSet(keySet) && keyNumber && *keyNumber >= 0) {
+        std::string rarity = RarityLetters(
+            info ? ImportedFieldText(ScalarOf(info->Find("rarity"), "rarity")) : std::string());
+        if (const auto printed = ParseCollectorNumber(collInfo); rarity.empty() && printed) {
+            rarity = printed->rarity;
+        }
+        out.serie = *keySet;
+        out.number = *keyNumber;
+        f[kID] = "V" + std::to_string(*keySet - kFirstVirtualSet) +
+                 (rarity.empty() ? "_" : rarity) + std::to_string(*keyNumber);
+        f[kBlock] = "0";
+        f[kRarity] = rarity;
+    } else {
+        if (collInfo.empty()) {
+            throw Rejected{"no collector number ('collInfo')"};
+        }
+        const auto number = ParseCollectorNumber(collInfo);
+        if (!number) {
+            throw Rejected{"collector number '" + collInfo +
+                           "' is not a set, a rarity and a number"};
+        }
+        // A virtual set has no number of ours: it keeps the one its card keys carry.
+        out.serie = number->set;
+        if (number->isVirtual) {
+            out.serie = keySet.value_or(kFirstVirtualSet + number->set);
+        }
+        out.number = number->number;
+        f[kID] = collInfo;
+        f[kBlock] = std::to_string(BlockOfSet(number->isVirtual ? -1 : number->set));
+        f[kRarity] = number->rarity;
+    }
+    if (!f[kRarity].empty() && StrToRarity(f[kRarity], out.serie) == TRarity::Common &&
+        f[kRarity] != "C") {
+        Unknown("rarity", f[kRarity]);
+        f[kRarity].clear();
+    }
+    f[kSerie] = std::to_string(out.serie);
+    f[kNumber] = std::to_string(out.number);
+}
+
+PendingCard TCardDataImport::State::Convert(const std::string& key, const HjsonValue& card,
+                                            bool erratum) {
     PendingCard out;
     auto& f = out.fields;
     const HjsonValue* info = card.Find("cardInfo");
-    const std::string collInfo =
-        info ? ImportedFieldText(ScalarOf(info->Find("collInfo"), "collInfo")) : std::string();
-    if (collInfo.empty()) {
-        throw Rejected{"no collector number ('collInfo')"};
-    }
-    const auto number = ParseCollectorNumber(collInfo);
-    if (!number) {
-        throw Rejected{"collector number '" + collInfo + "' is not a set, a rarity and a number"};
-    }
-    // A virtual set has no number of ours: it keeps the one its card keys carry.
-    out.serie = number->set;
-    if (number->isVirtual) {
-        out.serie = KeySet(key).value_or(100 + number->set);
-    }
-    out.number = number->number;
     out.key = key;
-    f[kID] = collInfo;
-    f[kBlock] = std::to_string(BlockOfSet(number->isVirtual ? -1 : number->set));
-    f[kSerie] = std::to_string(out.serie);
-    f[kRarity] = number->rarity;
-    if (StrToRarity(number->rarity, out.serie) == TRarity::Common && number->rarity != "C") {
-        Unknown("rarity", number->rarity);
-        f[kRarity].clear();
+    if (!erratum) {
+        Identify(out, key, info);
     }
-    f[kNumber] = std::to_string(out.number);
 
     f[kTitleVO] = ImportedFieldText(ScalarOf(card.Find("title"), "title"));
     if (f[kTitleVO].empty()) {
@@ -377,8 +570,12 @@ PendingCard TCardDataImport::State::Convert(const std::string& key, const HjsonV
     }
 
     std::vector<std::string> keywordCodes;
-    bool ringBearer = false;
-    for (const std::string& name : ListOf(card.Find("keywords"), "keywords")) {
+    bool ringBearer = ScalarOf(card.Find("canStartWithRing"), "canStartWithRing") == "true";
+    std::vector<std::string> keywordNames = ListOf(card.Find("keywords"), "keywords");
+    for (std::string& name : ListOf(card.Find("keyword"), "keyword")) {
+        keywordNames.push_back(std::move(name));
+    }
+    for (const std::string& name : keywordNames) {
         const std::string keyword = ImportedFieldText(name);
         const std::string nameKey = ImportedNameKey(keyword);
         if (nameKey == "canstartwithring" || nameKey == "ringbearer") {
@@ -412,7 +609,8 @@ PendingCard TCardDataImport::State::Convert(const std::string& key, const HjsonV
     }
     f[kSubTypes] = JoinCodes(subTypeCodes, '\\');
 
-    if (const auto cost = NumberOf(card.Find("twilight"), "twilight")) {
+    const auto cost = NumberOf(card.Find("twilight"), "twilight");
+    if (cost) {
         f[kCost] = std::to_string(*cost);
     }
     const auto strength = NumberOf(card.Find("strength"), "strength");
@@ -421,6 +619,7 @@ PendingCard TCardDataImport::State::Convert(const std::string& key, const HjsonV
     const auto siteNumber = NumberOf(card.Find("site"), "site");
     const bool character =
         type == TCardType::Companion || type == TCardType::Ally || type == TCardType::Minion;
+    out.values = {cost, strength, vitality, resistance, siteNumber, character};
     if (character) {
         f[kStrength] = strength ? std::to_string(*strength) : "";
         f[kVitality] = vitality ? std::to_string(*vitality) : "";
@@ -530,18 +729,23 @@ PendingCard TCardDataImport::State::Convert(const std::string& key, const HjsonV
 TCardImportResult TCardDataImport::Finish() {
     State& s = *state_;
     TCardImportResult result;
+    // A card amended more than once plays its newest revision: applied last, whatever the order
+    // of the files.
+    std::sort(s.errata.begin(), s.errata.end(),
+              [](const PendingErratum& a, const PendingErratum& b) {
+                  return std::tie(a.parentKey, a.revision, a.key) <
+                         std::tie(b.parentKey, b.revision, b.key);
+              });
     for (const PendingErratum& erratum : s.errata) {
         const auto it = s.byKey.find(erratum.parentKey);
         if (it == s.byKey.end()) {
-            s.skipped.push_back({erratum.file, erratum.line,
-                                 "errata of " + erratum.parentKey + ", a card not in the files"});
+            s.Skip(erratum.file, erratum.line,
+                   erratum.key + ": errata of " + erratum.parentKey + ", a card not in the files");
             continue;
         }
-        std::string& text = s.cards[it->second].fields[kErratumVO];
-        text = "Erratum[head]";
-        if (!erratum.text.empty()) {
-            text += "[BR]" + erratum.text;
-        }
+        PendingCard& card = s.cards[it->second];
+        card.fields[kErratumVO] = ErratumMarkup(erratum, card.values, false);
+        card.fields[kErratumVF] = ErratumMarkup(erratum, card.values, true);
         ++result.errataCount;
     }
     std::vector<const PendingCard*> order;
@@ -573,6 +777,8 @@ TCardImportResult TCardDataImport::Finish() {
         }
     }
     result.cardCount = static_cast<int>(order.size());
+    result.cardKeyCount = s.keyCount;
+    result.skippedKeyCount = s.skippedKeyCount;
     std::stable_sort(s.skipped.begin(), s.skipped.end(),
                      [](const TCardImportProblem& a, const TCardImportProblem& b) {
                          return std::tie(a.file, a.line) < std::tie(b.file, b.line);

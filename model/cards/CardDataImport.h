@@ -23,8 +23,13 @@ struct TCardImportResult {
     std::string catalogueText;
     // "ID<TAB>picture path" per card that names a picture; CR LF line ends.
     std::string pictureList;
+    // Every card key of the files is one of the cards, one of the errata or skipped: a file that
+    // cannot be read counts the keys its lines show.
+    int cardKeyCount = 0;
     int cardCount = 0;
     int errataCount = 0; // errata cards that became the erratum of the card they amend
+    int skippedKeyCount = 0;
+    // Why cards were left out: one line per card, one for a whole file.
     std::vector<TCardImportProblem> skipped;
     // Each value our vocabulary lacks, once: "culture: Hobbitses".
     std::vector<std::string> unknownValues;

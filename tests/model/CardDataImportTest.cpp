@@ -97,6 +97,13 @@ TEST_F(CardDataImport, EveryCardOfTheFilesLoadsWithItsFields) {
          TCardSide::FP, "4", "7", "4", TSignet::Gandalf},
         {"V1R52", 0, 101, 52, "Aragorn", "Heir of the Realms", TCulture::Gondor,
          TCardType::Companion, TCardSide::FP, "4", "8", "4", TSignet::Aragorn},
+        // Its collector number repeats V1R52's: the card key numbers it.
+        {"V1R53", 0, 101, 53, "Aragorn Again", "", TCulture::Unknown, TCardType::Companion,
+         TCardSide::None, "", "", "", TSignet::None},
+        {"V2_5", 0, 102, 5, "Westfold Lookout", "", TCulture::Rohan, TCardType::Condition,
+         TCardSide::FP, "1", "", "", TSignet::None},
+        {"V3_19", 0, 103, 19, "Eowyn", "Bearer of Resolve", TCulture::Rohan, TCardType::RingBearer,
+         TCardSide::FP, "2", "6", "3", bearer(7)},
     };
     ASSERT_EQ(catalogue_->Count(), static_cast<int>(std::size(cases)));
     EXPECT_EQ(result_->cardCount, catalogue_->Count());
@@ -146,16 +153,34 @@ TEST_F(CardDataImport, DerivedFieldsFollowTheCard) {
     EXPECT_NE(Card("1R364").TitleGroup, Card("1R290").TitleGroup);
 }
 
+// Both forms of errata: a variant naming its parent, and a card of an errata set repeating the
+// original's collector number. The card keeps its printed values; its erratum says what changed.
 TEST_F(CardDataImport, GameTextAndErrataBecomeCardMarkup) {
-    EXPECT_EQ(Card("1R290").GameTextVO,
+    const TCardInfoItem& frodo = Card("1R290");
+    EXPECT_EQ(frodo.GameTextVO,
               "Fellowship:[BOLD] Exert Frodo to heal a [SHI] ally.[BR]Skirmish: add [1][COMMA] "
               "spot [NORM]two[ITALIC] hobbits & win.");
+    EXPECT_EQ(frodo.Strength, "3");
+    EXPECT_EQ(frodo.ErratumVO, "Erratum[head][BR]Strength 4, Resistance 9[BOLD][BR]Fellowship:"
+                               "[BOLD] Exert Frodo to heal an ally.");
+    EXPECT_EQ(frodo.ErratumVF, "Correction[head][BR]Force 4, R\xE9sistance 9[BOLD][BR]Fellowship:"
+                               "[BOLD] Exert Frodo to heal an ally.");
     const TCardInfoItem& sting = Card("1R313");
-    EXPECT_EQ(sting.ErratumVO, "Erratum[head][BR]Bearer must be a Hobbit.[BR]Skirmish:[BOLD] "
-                               "Exert bearer.");
+    EXPECT_EQ(sting.StrengthBonus, "+2");
+    EXPECT_EQ(sting.ErratumVO, "Erratum[head][BR]Strength +3[BOLD][BR]Bearer must be a Hobbit."
+                               "[BR]Skirmish:[BOLD] Exert bearer.");
     EXPECT_TRUE(sting.HasErratumVO);
+    EXPECT_TRUE(sting.HasErratumVF);
     EXPECT_FALSE(Card("1R364").HasErratumVO);
-    EXPECT_EQ(result_->errataCount, 1);
+    EXPECT_FALSE(Card("V3_19").HasErratumVO); // its own parent: the card itself
+    EXPECT_EQ(result_->errataCount, 2);
+}
+
+TEST_F(CardDataImport, EveryCardKeyIsACardAnErratumOrSkipped) {
+    EXPECT_EQ(result_->cardKeyCount, 18); // the unreadable file's one key included
+    EXPECT_EQ(result_->skippedKeyCount, 5);
+    EXPECT_EQ(result_->cardKeyCount,
+              result_->cardCount + result_->errataCount + result_->skippedKeyCount);
 }
 
 TEST_F(CardDataImport, CardsLeftOutAreReportedWithFileLineAndReason) {
@@ -165,20 +190,20 @@ TEST_F(CardDataImport, CardsLeftOutAreReportedWithFileLineAndReason) {
         const char* reasonStart;
     };
     const Expected expected[] = {
-        {"set1-moria-gandalf.hjson", 34, "1_366: no collector number"},
+        {"set1-moria-gandalf.hjson", 37, "1_366: no collector number"},
         {"set1-shire.hjson", 60, "1_320: 'twilight' is not a whole number: strong"},
-        {"set51-errata.hjson", 8, "errata of 1_999, a card not in the files"},
+        {"set51-errata.hjson", 10, "51_999: errata of 1_999, a card not in the files"},
         {"broken.hjson", 4, "not HJSON: unterminated string"},
-        {"v1-gondor.hjson", 23, "101_53: collector number V1R52 already read at "},
+        {"set1-moria-gandalf.hjson", 57, "1_367: collector number 1R165 already read at "},
     };
     ASSERT_EQ(result_->skipped.size(), std::size(expected));
     for (const Expected& e : expected) {
-        const auto it =
-            std::find_if(result_->skipped.begin(), result_->skipped.end(),
-                         [&](const TCardImportProblem& p) { return FileName(p.file) == e.file; });
-        ASSERT_NE(it, result_->skipped.end()) << e.file;
+        const auto it = std::find_if(
+            result_->skipped.begin(), result_->skipped.end(), [&](const TCardImportProblem& p) {
+                return FileName(p.file) == e.file && p.reason.rfind(e.reasonStart, 0) == 0;
+            });
+        ASSERT_NE(it, result_->skipped.end()) << e.file << ": " << e.reasonStart;
         EXPECT_EQ(it->line, e.line) << e.file;
-        EXPECT_EQ(it->reason.rfind(e.reasonStart, 0), 0u) << it->reason;
     }
     EXPECT_EQ(result_->unknownValues, std::vector<std::string>{"culture: Esgaroth"});
 }
@@ -186,7 +211,9 @@ TEST_F(CardDataImport, CardsLeftOutAreReportedWithFileLineAndReason) {
 TEST_F(CardDataImport, PicturesAreListedByCardID) {
     EXPECT_EQ(result_->pictureList, "1R290\tdecipher/LOTR01290.jpg\r\n"
                                     "1R313\tdecipher/LOTR01313.jpg\r\n"
-                                    "V1R52\terrata/V1R52.jpg\r\n");
+                                    "V1R52\terrata/V1R52.jpg\r\n"
+                                    "V2_5\tsets/V2/V2S005.jpg\r\n"
+                                    "V3_19\tsets/V3/V3S019.jpg\r\n");
 }
 
 TEST(CardDataImportOrder, TheSameFilesInAnotherOrderGiveTheSameCatalogue) {
@@ -205,7 +232,7 @@ TEST(CardDataImportOrder, TheSameFilesInAnotherOrderGiveTheSameCatalogue) {
 TEST(CardDataImportOrder, ACancelledImportStopsAndSaysSo) {
     int calls = 0;
     const TCardImportResult result = ImportCardDataFiles(FixtureFiles(), [&](int done, int total) {
-        EXPECT_EQ(total, 5);
+        EXPECT_EQ(total, 6);
         ++calls;
         return done < 2;
     });

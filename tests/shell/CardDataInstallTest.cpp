@@ -40,14 +40,14 @@ TEST(CardDataInstall, WritesCataloguePicturesAndFormats) {
     test::TempDir dir;
     const std::string data = DataFolder(dir);
     const TCardDataInstallResult result = InstallCardData(SourceFolder(dir), data);
-    EXPECT_EQ(result.cards.cardCount, 8);
+    EXPECT_EQ(result.cards.cardCount, 11);
     // The format list is not a file of cards.
     EXPECT_EQ(result.cards.skipped.size(), 5u);
     EXPECT_TRUE(result.formatProblem.empty());
 
     TCardInfoList catalogue;
     catalogue.LoadCatalogue(data + "CardList.dat");
-    EXPECT_EQ(catalogue.Count(), 8);
+    EXPECT_EQ(catalogue.Count(), 11);
     EXPECT_EQ(test::ReadBytes(data + "CardImages.txt"), result.cards.pictureList);
     EXPECT_EQ(result.formatFiles, (std::vector<std::string>{data + "formats/pc_movie.txt",
                                                             data + "formats/fotr_block.txt"}));
@@ -100,7 +100,7 @@ TEST(CardDataInstall, TheNextStartReadsTheImportedCatalogueBeforeTheShippedOne) 
     test::RecordingStartupUi ui;
     ASSERT_TRUE(config.DataModuleCreate(program, {1024, 768}, ui));
     EXPECT_TRUE(ui.events.empty());
-    EXPECT_EQ(config.CardList->Count(), 8);
+    EXPECT_EQ(config.CardList->Count(), 11);
     const TCardInfoItem* banned = config.CardList->FindByID("1R313");
     ASSERT_NE(banned, nullptr);
     EXPECT_EQ(banned->ImageFile, "decipher/LOTR01313.jpg"); // the imported picture list

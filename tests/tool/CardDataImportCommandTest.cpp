@@ -33,17 +33,18 @@ TEST(CatalogueImportHjson, WritesTheCatalogueTextAndPicturesAndReportsWhatItSkip
                                   "whole number: strong\n"))
         << run.out;
     EXPECT_TRUE(Contains(run.out, "unknown culture: Esgaroth\n"));
-    EXPECT_TRUE(Contains(run.out, "8 cards imported, 1 errata, 5 skipped\n"));
+    EXPECT_TRUE(Contains(run.out, "18 card keys: 11 cards, 2 errata, 5 skipped\n"));
 
     const ToolRun check = RunTmtool({"catalogue", "check", dat});
-    EXPECT_EQ(check.out, "8 cards loaded, 0 lines rejected\n");
+    EXPECT_EQ(check.out, "11 cards loaded, 0 lines rejected\n");
     ASSERT_EQ(RunTmtool({"catalogue", "unpack", dat, dir.File("back.tsv")}).code, 0);
     EXPECT_EQ(test::ReadBytes(dir.File("back.tsv")), test::ReadBytes(dir.File("cards.tsv")));
     EXPECT_TRUE(
         Contains(test::ReadBytes(dir.File("CardImages.txt")), "V1R52\terrata/V1R52.jpg\r\n"));
 
     const ToolRun show = RunTmtool({"catalogue", "show", dat, "1R313"});
-    EXPECT_TRUE(Contains(show.out, "ErratumVO=Erratum[head][BR]Bearer must be a Hobbit."));
+    EXPECT_TRUE(Contains(
+        show.out, "ErratumVO=Erratum[head][BR]Strength +3[BOLD][BR]Bearer must be a Hobbit."));
 }
 
 TEST(CatalogueImportHjson, ExitCodesSayHowMuchWasImported) {
@@ -63,7 +64,7 @@ TEST(CatalogueImportHjson, ExitCodesSayHowMuchWasImported) {
 
     const ToolRun nothing = RunTmtool({"catalogue", "import-hjson", bad, "-o", dir.File("n.dat")});
     EXPECT_EQ(nothing.code, 2);
-    EXPECT_TRUE(Contains(nothing.out, "0 cards imported, 0 errata, 1 skipped\n"));
+    EXPECT_TRUE(Contains(nothing.out, "1 card key: 0 cards, 0 errata, 1 skipped\n"));
     EXPECT_FALSE(std::filesystem::exists(dir.File("n.dat")));
 
     EXPECT_EQ(RunTmtool({"catalogue", "import-hjson", good}).code, 2);

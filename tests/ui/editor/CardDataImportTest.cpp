@@ -125,8 +125,10 @@ void CardDataImportTest::importWritesTheDataAndListsWhatWasLeftOut() {
         Click(window, "BBImportCardData");
         QVERIFY(progressSeen);
 
-        QCOMPARE(summary, french ? QString("8 cartes importées, 1 errata, 5 ignorées, 2 formats.")
-                                 : QString("8 cards imported, 1 errata, 5 skipped, 2 formats."));
+        QCOMPARE(summary,
+                 french
+                     ? QString("18 clés de cartes : 11 cartes, 2 errata, 5 ignorées ; 2 formats.")
+                     : QString("18 card keys: 11 cards, 2 errata, 5 skipped; 2 formats."));
         QVERIFY2(list.contains("cards/decipher/set1-shire.hjson:60: 1_320: 'twilight' is not a "
                                "whole number: strong"),
                  qPrintable(list));
@@ -138,7 +140,7 @@ void CardDataImportTest::importWritesTheDataAndListsWhatWasLeftOut() {
 
         TCardInfoList imported;
         imported.LoadCatalogue(x.Data("CardList.dat"));
-        QCOMPARE(imported.Count(), 8);
+        QCOMPARE(imported.Count(), 11);
         QVERIFY(fs::is_regular_file(x.Data("CardImages.txt")));
         QVERIFY(fs::is_regular_file(x.Data("formats/pc_movie.txt")));
 

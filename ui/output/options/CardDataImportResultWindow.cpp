@@ -65,9 +65,10 @@ TfmCardDataImportResult::TfmCardDataImportResult(const TCardDataInstallResult& r
     summary_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     if (imported_) {
         summary_->setText(FromModel(GUIText(kTextCardDataImportSummary))
+                              .arg(result.cards.cardKeyCount)
                               .arg(result.cards.cardCount)
                               .arg(result.cards.errataCount)
-                              .arg(result.cards.skipped.size())
+                              .arg(result.cards.skippedKeyCount)
                               .arg(result.formatFiles.size()));
     } else {
         summary_->setText(FromModel(GUIText(kTextNoCardImported)));

@@ -6,8 +6,8 @@ namespace tallowmere {
 inline constexpr int kTextImportCardData = 801;       // the button
 inline constexpr int kTextChooseCardDataFolder = 802; // the folder chooser's title
 inline constexpr int kTextImportingCardData = 803;    // the progress window
-inline constexpr int kTextCardDataImportSummary =
-    804;                                         // %1 cards, %2 errata, %3 skipped, %4 formats
+// %1 card keys, %2 cards, %3 errata, %4 keys skipped, %5 formats
+inline constexpr int kTextCardDataImportSummary = 1000;
 inline constexpr int kTextCardDataSkipped = 805; // above the list of what was left out
 inline constexpr int kTextNoCardImported = 806;
 inline constexpr int kTextRestartForCardData = 807;
