@@ -196,6 +196,8 @@ constexpr InterfaceTextSource kTexts[] = {
     {901, "(aucune carte)", "(no card)"},
     {1000, "%L1 clés de cartes : %L2 cartes, %L3 errata, %L4 ignorées ; %L5 formats.",
      "%L1 card keys: %L2 cards, %L3 errata, %L4 skipped; %L5 formats."},
+    {1001, "Légalité inconnue : les données n'en disent rien",
+     "Legality unknown: the data says nothing of it"},
 };
 
 } // namespace

@@ -36,7 +36,7 @@ TCardDataInstallResult InstallCardData(const std::string& sourceFolder, const st
     std::erase_if(files, IsFormatList);
 
     TCardDataInstallResult result;
-    result.cards = ImportCardDataFiles(files, step);
+    result.cards = ImportCardDataFiles(files, step, formatPath);
     if (result.cards.cancelled || result.cards.cardCount == 0) {
         return result;
     }

@@ -6,8 +6,10 @@
 #include "Codec.h"
 #include "Commands.h"
 #include "FileIO.h"
+#include "TextUtil.h"
 #include "ToolSupport.h"
 
+#include <filesystem>
 #include <ostream>
 #include <string>
 
@@ -44,6 +46,27 @@ std::string Grouped(int n) {
     return out;
 }
 
+// The community's format list among the folders or beside them (the data keeps it one level
+// above its card folders), or "".
+std::string NearbyFormatList(const std::vector<std::string>& folders) {
+    namespace fs = std::filesystem;
+    for (const std::string& folder : folders) {
+        const fs::path path(folder);
+        for (const fs::path& place : {path, path.parent_path()}) {
+            std::error_code error;
+            const fs::path candidate = place / kFormatListFileName;
+            if (fs::is_regular_file(candidate, error)) {
+                return candidate.generic_string();
+            }
+        }
+    }
+    return {};
+}
+
+bool IsFormatList(const std::string& path) {
+    return SameTextAscii(std::filesystem::path(path).filename().string(), kFormatListFileName);
+}
+
 } // namespace
 
 int RunCatalogueImportHjson(ToolContext& ctx) {
@@ -58,13 +81,22 @@ int RunCatalogueImportHjson(ToolContext& ctx) {
     if (!output) {
         throw UsageError{"-o CardList.dat is required"};
     }
-    const TCardImportResult result = ImportCardDataFiles(FindCardDataFiles(args.Positional()));
+    std::vector<std::string> files = FindCardDataFiles(args.Positional());
+    std::erase_if(files, IsFormatList);
+    const std::string formatList = NearbyFormatList(args.Positional());
+    const TCardImportResult result = ImportCardDataFiles(files, {}, formatList);
     for (const TCardImportProblem& problem : result.skipped) {
         ctx.out << Cp1252ToUtf8(problem.file) << ':' << problem.line << ": "
                 << Cp1252ToUtf8(problem.reason) << '\n';
     }
     for (const std::string& value : result.unknownValues) {
         ctx.out << "unknown " << Cp1252ToUtf8(value) << '\n';
+    }
+    if (formatList.empty()) {
+        ctx.out << "no " << kFormatListFileName
+                << " in or beside the folders: the official format marks are unknown\n";
+    } else {
+        ctx.out << "official format marks from " << formatList << '\n';
     }
     ctx.out << Grouped(result.cardKeyCount)
             << (result.cardKeyCount == 1 ? " card key: " : " card keys: ")

@@ -4,6 +4,7 @@
 #include "Codec.h"
 #include "Errors.h"
 #include "FileIO.h"
+#include "FormatImport.h"
 #include "Hjson.h"
 #include "ImportedGameText.h"
 #include "ImportedVocabulary.h"
@@ -44,6 +45,13 @@ enum Field : std::size_t {
     kStrengthBonus = 28,
     kVitalityBonus = 29,
     kResistanceBonus = 30,
+    kExpandedXList = 10,
+    kExpandedRList = 11,
+    kStandardXList = 12,
+    kStandardXListBlackRider = 13,
+    kStandardXListHunters = 14,
+    kOpenBlockRList = 15,
+    kNotLegal = 16,
     kKeywords = 31,
     kPhases = 32,
     kGameTextVO = 33,
@@ -385,6 +393,7 @@ struct TCardDataImport::State {
 
     int keyCount = 0;
     int skippedKeyCount = 0;
+    std::string formatList;
 
     void AddCard(const std::string& file, const std::string& key, const HjsonValue& card);
     // An erratum (`erratum`) needs no collector number of its own: it takes its card's.
@@ -422,6 +431,57 @@ void TCardDataImport::AddFile(const std::string& path, std::string_view bytes) {
         state_->AddCard(path, ImportedFieldText(root.keys[i]), root.items[i]);
     }
 }
+
+void TCardDataImport::SetFormatList(std::string_view hjson) {
+    state_->formatList = std::string(hjson);
+}
+
+namespace {
+
+// The official format marks of each card from the community's formats of the same meaning. The
+// rotations at Black Rider and Hunters have none: those stay unknown, as every mark does without
+// the formats. "?" is never read as allowed.
+void MarkFormats(std::vector<PendingCard>& cards, const std::string& formatList) {
+    std::optional<TFormatPool> standard;
+    std::optional<TFormatPool> expanded;
+    std::optional<TFormatPool> open;
+    if (!formatList.empty()) {
+        try {
+            standard = ReadFormatPool(formatList, "standard");
+            expanded = ReadFormatPool(formatList, "expanded");
+            open = ReadFormatPool(formatList, "open");
+        } catch (const std::exception&) {
+            standard.reset();
+            expanded.reset();
+            open.reset();
+        }
+    }
+    const auto mark = [](bool on) { return std::string(on ? "X" : ""); };
+    for (PendingCard& card : cards) {
+        auto& f = card.fields;
+        const int set = KeySet(card.key).value_or(-1);
+        const std::string key =
+            std::to_string(set) + "_" + std::to_string(KeyNumber(card.key).value_or(-1));
+        for (const std::size_t field :
+             {kExpandedXList, kExpandedRList, kStandardXList, kStandardXListBlackRider,
+              kStandardXListHunters, kOpenBlockRList, kNotLegal}) {
+            f[field] = "?";
+        }
+        if (open) {
+            f[kNotLegal] = mark(!open->Allows(set, key));
+            f[kOpenBlockRList] = mark(open->restricted.contains(key));
+        }
+        if (standard) {
+            f[kStandardXList] = mark(!standard->Allows(set, key));
+        }
+        if (expanded) {
+            f[kExpandedXList] = mark(!expanded->Allows(set, key));
+            f[kExpandedRList] = mark(expanded->restricted.contains(key));
+        }
+    }
+}
+
+} // namespace
 
 void TCardDataImport::AddUnreadableFile(const std::string& path, const std::string& reason) {
     state_->Skip(path, 0, "not read: " + reason, 0);
@@ -748,6 +808,7 @@ TCardImportResult TCardDataImport::Finish() {
         card.fields[kErratumVF] = ErratumMarkup(erratum, card.values, true);
         ++result.errataCount;
     }
+    MarkFormats(s.cards, s.formatList);
     std::vector<const PendingCard*> order;
     order.reserve(s.cards.size());
     for (const PendingCard& card : s.cards) {
@@ -812,8 +873,16 @@ std::vector<std::string> FindCardDataFiles(const std::vector<std::string>& folde
 }
 
 TCardImportResult ImportCardDataFiles(const std::vector<std::string>& files,
-                                      const std::function<bool(int, int)>& step) {
+                                      const std::function<bool(int, int)>& step,
+                                      const std::string& formatList) {
     TCardDataImport import;
+    if (!formatList.empty()) {
+        try {
+            import.SetFormatList(ReadWholeFile(formatList));
+        } catch (const std::exception&) {
+            // Unread, the formats leave every mark unknown; the format import reports the file.
+        }
+    }
     const int total = static_cast<int>(files.size());
     for (int i = 0; i < total; ++i) {
         if (step && !step(i, total)) {

@@ -47,6 +47,9 @@ public:
     void AddFile(const std::string& path, std::string_view bytes);
     // A file that could not be read, reported whole.
     void AddUnreadableFile(const std::string& path, const std::string& reason);
+    // The community's format list: the cards' official format marks come from its Standard,
+    // Expanded and Open formats. Without it, or a format of those, the marks are unknown ("?").
+    void SetFormatList(std::string_view hjson);
     // Resolves the errata and the title groups and writes the texts.
     TCardImportResult Finish();
 
@@ -61,7 +64,9 @@ std::vector<std::string> FindCardDataFiles(const std::vector<std::string>& folde
 
 // Reads and imports the files. `step(done, total)` is called before each file; when it returns
 // false the import stops and the result says so, with nothing else in it.
+// `formatList`, when given, is the community's format list (see SetFormatList).
 TCardImportResult ImportCardDataFiles(const std::vector<std::string>& files,
-                                      const std::function<bool(int, int)>& step = {});
+                                      const std::function<bool(int, int)>& step = {},
+                                      const std::string& formatList = {});
 
 } // namespace tallowmere

@@ -69,6 +69,13 @@ void TCardInfoItem::ParseLine(std::string_view text) {
     StandardXListHunters = StrToLegalityMark(f[14]);
     OpenBlockRList = StrToLegalityMark(f[15]);
     NotLegal = StrToLegalityMark(f[16]);
+    const auto unknown = [&f](std::size_t i) { return Trim(f[i]) == "?"; };
+    StandardUnknown = unknown(16) || unknown(12);
+    ExpandedUnknown = unknown(16) || unknown(10) || unknown(11);
+    OpenUnknown = unknown(16) || unknown(15);
+    NotLegal = NotLegal || unknown(16);
+    StandardXList = StandardXList || unknown(12);
+    ExpandedXList = ExpandedXList || unknown(10);
     Side = StrToCardSide(Trim(f[17]));
     CardType = StrToCardType(Trim(f[18]));
     SubTypes = StrToSubTypes(f[19]);

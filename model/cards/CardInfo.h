@@ -30,6 +30,11 @@ public:
     bool StandardXListHunters = false;
     bool OpenBlockRList = false;
     bool NotLegal = false;
+    // A mark written "?" is unknown (imported data that says nothing of these formats): read as
+    // not allowed, and shown as unknown in the Standard, Expanded and Open columns.
+    bool StandardUnknown = false;
+    bool ExpandedUnknown = false;
+    bool OpenUnknown = false;
     int MaxCopies = 4;
     TCardSide Side = TCardSide::None;
     TCardType CardType = TCardType::None;

@@ -307,11 +307,12 @@ std::string ErratumText(const TCardInfoItem& card, bool french) {
     };
     auto text = [french](Warning w) -> const std::string& { return WarningText(w).In(french); };
 
-    // A card outside every official format needs no further restriction listed.
-    if (card.NotLegal) {
+    // A card outside every official format needs no further restriction listed; a mark the data
+    // says nothing of is no warning.
+    if (card.NotLegal && !(card.StandardUnknown && card.ExpandedUnknown && card.OpenUnknown)) {
         add(text(kNotLegal));
-    } else {
-        if (card.StandardXList) {
+    } else if (!card.NotLegal) {
+        if (card.StandardXList && !card.StandardUnknown) {
             add(text(kStandardX));
         } else if (card.StandardXListBlackRider) {
             add(text(kStandardXBlackRider));
@@ -321,7 +322,7 @@ std::string ErratumText(const TCardInfoItem& card, bool french) {
         if (card.OpenBlockRList) {
             add(text(kOpenBlockR));
         }
-        if (card.ExpandedXList) {
+        if (card.ExpandedXList && !card.ExpandedUnknown) {
             add(text(kExpandedX));
         }
         if (card.ExpandedRList) {

@@ -159,7 +159,58 @@ TImportedFormat Convert(const HjsonValue& format, const CardKeys& keys) {
     return out;
 }
 
+// "1_40" as itself, "0_56-60" as its five keys; text that is no key as itself.
+std::vector<std::string> SpreadKeys(const std::string& key) {
+    const std::size_t underscore = key.find('_');
+    const std::size_t dash = key.find('-', underscore == std::string::npos ? 0 : underscore);
+    if (underscore == std::string::npos || dash == std::string::npos) {
+        return {key};
+    }
+    const std::string_view text(key);
+    const auto first = ParseInt(text.substr(underscore + 1, dash - underscore - 1));
+    const auto last = ParseInt(text.substr(dash + 1));
+    if (!first || !last || *last < *first || *last - *first > 10000) {
+        return {key};
+    }
+    std::vector<std::string> keys;
+    for (int n = *first; n <= *last; ++n) {
+        keys.push_back(key.substr(0, underscore + 1) + std::to_string(n));
+    }
+    return keys;
+}
+
 } // namespace
+
+std::optional<TFormatPool> ReadFormatPool(std::string_view hjson, std::string_view code) {
+    const HjsonValue root = ParseHjson(hjson);
+    const HjsonValue* list = FormatList(root);
+    if (!list) {
+        throw TmError("no list of formats");
+    }
+    for (const HjsonValue& format : list->items) {
+        if (!format.IsObject() || !SameTextAscii(Text(format.Find("code")), code)) {
+            continue;
+        }
+        TFormatPool pool;
+        pool.code = Text(format.Find("code"));
+        for (const std::string& set : Texts(format.Find("sets"))) {
+            if (const auto n = ParseInt(set)) {
+                pool.sets.insert(*n);
+            }
+        }
+        const std::pair<const char*, std::set<std::string>*> lists[] = {
+            {"banned", &pool.banned}, {"restricted", &pool.restricted}, {"valid", &pool.valid}};
+        for (const auto& [name, keys] : lists) {
+            for (const std::string& key : Texts(format.Find(name))) {
+                for (std::string& one : SpreadKeys(key)) {
+                    keys->insert(std::move(one));
+                }
+            }
+        }
+        return pool;
+    }
+    return std::nullopt;
+}
 
 std::vector<TImportedFormat> ImportFormats(std::string_view hjson, const TCardInfoList& catalogue,
                                            const std::vector<std::string>& codes) {

@@ -2,6 +2,8 @@
 // restricted, valid, maximumSameName) as custom format files of ours.
 #pragma once
 
+#include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,5 +28,23 @@ struct TImportedFormat {
 // HjsonError on a syntax error and TmError when the text holds no list of formats.
 std::vector<TImportedFormat> ImportFormats(std::string_view hjson, const TCardInfoList& catalogue,
                                            const std::vector<std::string>& codes = {});
+
+// Which cards one of the community's formats allows, by card key ("1_40"): its sets, and the
+// keys it bans, restricts to one copy or allows beyond its sets (ranges spread out).
+struct TFormatPool {
+    std::string code;
+    std::set<int> sets;
+    std::set<std::string> banned;
+    std::set<std::string> restricted;
+    std::set<std::string> valid;
+
+    bool Allows(int set, const std::string& cardKey) const {
+        return !banned.contains(cardKey) && (sets.contains(set) || valid.contains(cardKey));
+    }
+};
+
+// The format of that code in the list (letter case ignored), or nullopt. Throws as
+// ImportFormats does.
+std::optional<TFormatPool> ReadFormatPool(std::string_view hjson, std::string_view code);
 
 } // namespace tallowmere

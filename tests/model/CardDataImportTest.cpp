@@ -216,6 +216,52 @@ TEST_F(CardDataImport, PicturesAreListedByCardID) {
                                     "V3_19\tsets/V3/V3S019.jpg\r\n");
 }
 
+// The official format marks come from the community's formats of the same meaning; what no
+// format says stays unknown, and an unknown mark is never read as allowed.
+TEST_F(CardDataImport, FormatMarksAreUnknownWithoutTheFormats) {
+    const TCardInfoItem& frodo = Card("1R290");
+    EXPECT_TRUE(frodo.StandardUnknown && frodo.ExpandedUnknown && frodo.OpenUnknown);
+    EXPECT_TRUE(frodo.NotLegal);
+}
+
+TEST(CardDataImportFormats, MarksComeFromTheCommunityFormats) {
+    TCardDataImport import;
+    for (const std::string& file : FixtureFiles()) {
+        import.AddFile(file, test::ReadBytes(file));
+    }
+    import.SetFormatList("[\n"
+                         "  { code: \"expanded\", sets: [0, 1], banned: [\"1_313\"], "
+                         "restricted: [\"1_364\"] }\n"
+                         "  { code: \"open\", sets: [0, 1], restricted: [\"1_290\"] }\n"
+                         "]");
+    TCardInfoList catalogue;
+    catalogue.LoadCatalogueLines(SplitLines(import.Finish().catalogueText));
+    struct Case {
+        const char* id;
+        bool notLegal;
+        bool expandedX;
+        bool expandedR;
+        bool openR;
+    };
+    const Case cases[] = {
+        {"1R290", false, false, false, true},
+        {"1R313", false, true, false, false},
+        {"1R364", false, false, true, false},
+        {"V1R52", true, true, false, false}, // a virtual set is in none of these formats
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        const TCardInfoItem* card = catalogue.FindByID(c.id);
+        ASSERT_NE(card, nullptr);
+        EXPECT_FALSE(card->ExpandedUnknown || card->OpenUnknown);
+        EXPECT_TRUE(card->StandardUnknown); // the list has no Standard format
+        EXPECT_EQ(card->NotLegal, c.notLegal);
+        EXPECT_EQ(card->ExpandedXList, c.expandedX);
+        EXPECT_EQ(card->ExpandedRList, c.expandedR);
+        EXPECT_EQ(card->OpenBlockRList, c.openR);
+    }
+}
+
 TEST(CardDataImportOrder, TheSameFilesInAnotherOrderGiveTheSameCatalogue) {
     std::vector<std::string> files = FixtureFiles();
     const TCardImportResult forward = ImportCardDataFiles(files);

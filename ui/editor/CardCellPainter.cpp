@@ -16,6 +16,12 @@ TCardFlagIcons CardFlagIcons(const TCardInfoItem& card, bool frenchTexts) {
     icons.Standard = (card.NotLegal || card.StandardXList) ? 8 : card.StandardXListHunters ? 7 : 6;
     icons.Expanded = (card.NotLegal || card.ExpandedXList) ? 2 : card.ExpandedRList ? 1 : 0;
     icons.Open = card.NotLegal ? 5 : card.OpenBlockRList ? 4 : 3;
+    if (card.StandardUnknown)
+        icons.Standard = kUnknownFlagIcon;
+    if (card.ExpandedUnknown)
+        icons.Expanded = kUnknownFlagIcon;
+    if (card.OpenUnknown)
+        icons.Open = kUnknownFlagIcon;
     return icons;
 }
 
@@ -36,7 +42,9 @@ TCardFlagIcons SiteFlagIcons(const TCardInfoItem& card, bool frenchTexts) {
     if (frenchTexts ? card.HasErratumVF : card.HasErratumVO)
         icons.Erratum = 9;
     icons.Custom = card.MaxCopies > 0 ? 10 : 12;
-    icons.Standard = (card.NotLegal || card.StandardXList) ? 8 : 6;
+    icons.Standard = card.StandardUnknown                    ? kUnknownFlagIcon
+                     : (card.NotLegal || card.StandardXList) ? 8
+                                                             : 6;
     return icons;
 }
 

@@ -22,6 +22,8 @@ void DrawSiteFlags(QPainter& painter, const TCardInfoItem& card, bool frenchText
 
 // The flag icon indices of a card, as drawn above (-1 for no erratum icon); for the tests and
 // for the texts a screen reader is given.
+// A format column the data says nothing of: no picture, "legality unknown" read out.
+inline constexpr int kUnknownFlagIcon = -2;
 struct TCardFlagIcons {
     int Erratum = -1;
     int Custom = 10;

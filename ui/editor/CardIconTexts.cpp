@@ -15,6 +15,7 @@ constexpr int kTextNotOwned = 714;
 constexpr int kTextCardIconsLegend = 717;
 constexpr int kTextOwnedEnoughColour = 718;
 constexpr int kTextOwnedTooFewColour = 719;
+constexpr int kTextUnknownLegality = 1001;
 
 QString RowText(const QString& shown, const QStringList& flags, const TCardInfoItem& card) {
     QStringList parts;
@@ -31,6 +32,8 @@ QString ToolTip(const QStringList& flags, const TCardInfoItem& card) {
 } // namespace
 
 QString CardFlagIconText(int icon) {
+    if (icon == kUnknownFlagIcon)
+        return FromModel(GUIText(kTextUnknownLegality));
     if (icon < 0 || icon >= kCardFlagIconCount)
         return {};
     return FromModel(GUIText(kTextFirstCardFlag + icon));
