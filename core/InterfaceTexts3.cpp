@@ -194,6 +194,8 @@ constexpr InterfaceTextSource kTexts[] = {
     {812, "Données de cartes non importées", "Card data not imported"},
     {900, "&Zoom :", "&Zoom :"},
     {901, "(aucune carte)", "(no card)"},
+    {1050, "Le site %d n'est pas sur le chemin de sites du format.",
+     "The site %d is not on the format's site path."},
 };
 
 } // namespace
