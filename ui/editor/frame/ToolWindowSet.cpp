@@ -4,6 +4,7 @@
 #include "Configuration.h"
 #include "ModelText.h"
 #include "Pictures.h"
+#include "ScreenArea.h"
 #include "WindowRound.h"
 
 #include <QEvent>
@@ -197,6 +198,11 @@ void TToolWindowSet::SaveAll() {
 }
 
 bool TToolWindowSet::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Show && watched->isWidgetType()) {
+        // A window opens wholly on its screen, whatever its kept place or its size in this
+        // language and at this scale.
+        KeepWhollyOnScreen(*static_cast<QWidget*>(watched));
+    }
     if (event->type() == QEvent::Close) {
         // The window's own close box releases its toggle; nothing is written then.
         for (int i = 0; i < kToolWindowCount; ++i)
