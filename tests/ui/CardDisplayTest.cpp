@@ -628,7 +628,7 @@ void CardDisplayTest::opensWhollyOnItsScreen() {
     QWidget* display = window.ToolWindows().Window(TToolWindow::CardDisplay);
     QTest::mouseClick(window.ToolWindows().Toggle(TToolWindow::CardDisplay), Qt::LeftButton);
     QVERIFY(display->isVisible());
-    QVERIFY2(area.contains(display->frameGeometry()), qPrintable(QStringLiteral("%1,%2 %3x%4")
+    QTRY_VERIFY2(area.contains(display->frameGeometry()), qPrintable(QStringLiteral("%1,%2 %3x%4")
                                                                      .arg(display->x())
                                                                      .arg(display->y())
                                                                      .arg(display->width())
