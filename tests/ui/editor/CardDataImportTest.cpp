@@ -176,6 +176,10 @@ void CardDataImportTest::importWritesTheDataAndListsWhatWasLeftOut() {
                         : QString("Card data in use: the sample catalogue shipped with the "
                                   "program"));
         QVERIFY(Find<QAbstractButton>(window, "BBSwitchCardData")->isEnabled());
+        if (const QByteArray shots = qgetenv("TALLOWMERE_SCREENSHOTS"); !shots.isEmpty())
+            window.grab().save(QString::fromLocal8Bit(shots) + (french
+                                                                    ? "/options-card-data-fr.png"
+                                                                    : "/options-card-data-en.png"));
         window.reject();
     }
 }
