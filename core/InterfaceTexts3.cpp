@@ -198,6 +198,21 @@ constexpr InterfaceTextSource kTexts[] = {
      "%L1 card keys: %L2 cards, %L3 errata, %L4 skipped; %L5 formats."},
     {1001, "Légalité inconnue : les données n'en disent rien",
      "Legality unknown: the data says nothing of it"},
+    {1050, "Le site %d n'est pas sur le chemin de sites du format.",
+     "The site %d is not on the format's site path."},
+    {1051,
+     "%1 autres fichiers du dossier ne sont pas des données de cartes : ils n'ont pas été lus.",
+     "%1 other files of the folder are not card data: they were not read."},
+    {1052, "Règle de format non importée : ", "Format rule not imported: "},
+    {1053, "Données de cartes utilisées : ", "Card data in use: "},
+    {1054, "le catalogue d'exemple livré avec le programme",
+     "the sample catalogue shipped with the program"},
+    {1055, "les données importées (%1)", "the imported data (%1)"},
+    {1056, "Utiliser le catalogue d'exemple", "Use the sample catalogue"},
+    {1057, "Utiliser les données importées", "Use the imported data"},
+    {1058,
+     "Le catalogue choisi sera lu au prochain démarrage de Tallowmere. Redémarrer maintenant ?",
+     "The chosen catalogue will be read the next time Tallowmere starts. Restart now?"},
 };
 
 } // namespace

@@ -12,14 +12,6 @@
 #include <filesystem>
 
 namespace tallowmere {
-namespace {
-
-bool IsFormatList(const std::string& path) {
-    const std::string name = std::filesystem::path(path).filename().string();
-    return SameTextAscii(name, kFormatListFileName);
-}
-
-} // namespace
 
 std::string ImportedCatalogueLabel(int cardCount) {
     return "Imported card data, " + std::to_string(cardCount) + " cards";
@@ -27,19 +19,17 @@ std::string ImportedCatalogueLabel(int cardCount) {
 
 TCardDataInstallResult InstallCardData(const std::string& sourceFolder, const std::string& dataDir,
                                        const std::function<bool(int, int)>& step) {
-    std::vector<std::string> files = FindCardDataFiles({sourceFolder});
-    const auto formatList = std::find_if(files.begin(), files.end(), IsFormatList);
-    std::string formatPath;
-    if (formatList != files.end()) {
-        formatPath = *formatList;
-    }
-    std::erase_if(files, IsFormatList);
+    const TCardDataFiles found = FindCardDataFolder({sourceFolder});
+    const std::string& formatPath = found.formatList;
 
     TCardDataInstallResult result;
-    result.cards = ImportCardDataFiles(files, step, formatPath);
+    result.filesPassedOver = found.passedOver;
+    result.cards = ImportCardDataFiles(found.cardFiles, step, formatPath);
     if (result.cards.cancelled || result.cards.cardCount == 0) {
         return result;
     }
+    std::error_code made;
+    std::filesystem::create_directories(std::filesystem::path(dataDir), made);
     WriteFileAtomically(dataDir + "CardList.dat",
                         PackCardDatabase(result.cards.catalogueText,
                                          ImportedCatalogueLabel(result.cards.cardCount)));
@@ -65,6 +55,9 @@ TCardDataInstallResult InstallCardData(const std::string& sourceFolder, const st
     for (const TImportedFormat& format : formats) {
         WriteFileAtomically(folder + format.fileName, format.text);
         result.formatFiles.push_back(folder + format.fileName);
+        for (const std::string& rule : format.notImported) {
+            result.formatRulesNotImported.push_back(format.code + ": " + rule);
+        }
     }
     return result;
 }

@@ -70,7 +70,17 @@ bool TdmConfiguration::LocateIniFile(TSettingsAccess access) {
 }
 
 std::vector<std::string> TdmConfiguration::DataFolders() const {
-    return tallowmere::DataFolders(ProgramDir, UserDataFolder, *ConfigDisk);
+    std::vector<std::string> folders =
+        tallowmere::DataFolders(ProgramDir, UserDataFolder, *ConfigDisk);
+    if (UseImportedCardData) {
+        folders.insert(folders.begin(), ImportedCardDataDir());
+    }
+    return folders;
+}
+
+std::string TdmConfiguration::ImportedCardDataDir() const {
+    return tallowmere::DataFolders(ProgramDir, UserDataFolder, *ConfigDisk).front() +
+           kImportedCardDataFolder;
 }
 
 std::string TdmConfiguration::DataFile(std::string_view name) const {

@@ -92,6 +92,8 @@ public:
     // The folders card data is read from, first choice first (DataLocation.h); known once
     // LocateIniFile has run.
     std::vector<std::string> DataFolders() const;
+    // Where an import of card data goes (kImportedCardDataFolder in the first data folder).
+    std::string ImportedCardDataDir() const;
     // The data file `name` (the catalogue, a side file, a relative custom format) the program
     // reads: the first of DataFolders holding it, else the program folder's.
     std::string DataFile(std::string_view name) const;
@@ -140,7 +142,10 @@ public:
 
     // --- Fields that are no keys ----------------------------------------------------------
     std::unique_ptr<TCardInfoList> CardList; // created first, freed last
-    std::string ProgramDir;                  // with a trailing '/'
+    // The catalogue read is the imported card data's (when there is one) rather than the one
+    // that shipped.
+    bool UseImportedCardData = false;
+    std::string ProgramDir; // with a trailing '/'
     // Where the file dialogs start by default: the program folder for a portable copy, the
     // user's home for an installed one (whose program folder nobody may write to).
     std::string DocumentDir;

@@ -193,6 +193,7 @@ std::vector<TConfigurationKey> BuildKeys() {
         Flag("FilterOptions", "ShadowStartOfWord", G::GeneralSettings, &C::ShadowStartOfWord),
         InterfaceLanguageKey("GeneralOptions", "GUILanguage", G::Languages),
         LanguageKey("GeneralOptions", "CardLanguage", G::Languages, &C::CardLanguage),
+        Flag("GeneralOptions", "ImportedCardData", G::GeneralSettings, &C::UseImportedCardData),
         Integer("MainForm", "Height", G::MainFormPlacement, &C::MainFormHeight, 600, 600),
         Integer("MainForm", "Width", G::MainFormPlacement, &C::MainFormWidth, 800, 800),
         Computed("MainForm", "Left", G::MainFormPlacement, &C::MainFormLeft, CentredLeft),

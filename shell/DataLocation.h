@@ -30,6 +30,10 @@ std::string FindDataFile(const std::vector<std::string>& folders, std::string_vi
 // The file `name` the programs in `programDir` read, for the user and disk the program runs on.
 std::string FindDataFile(const std::string& programDir, std::string_view name);
 
+// The folder of its own, under WritableDataDir, that an import of the community's card data goes
+// to: what shipped with the programs stays as it was, for a way back.
+inline constexpr const char* kImportedCardDataFolder = "imported/";
+
 // The folder a program writes card data into (an import of card data, for one), ending with '/'.
 // `programDir` ends with '/'. The user's data folder of an installed copy, made when missing
 // (the program folder when the user has no home); the program folder of a portable one.

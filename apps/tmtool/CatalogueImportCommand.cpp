@@ -1,5 +1,6 @@
 // tmtool catalogue import-hjson: the community's card data files as a catalogue file.
 #include "ArgParser.h"
+#include "CardDataFiles.h"
 #include "CardDataImport.h"
 #include "CardDataInstall.h"
 #include "CardDatabase.h"
@@ -9,7 +10,6 @@
 #include "TextUtil.h"
 #include "ToolSupport.h"
 
-#include <filesystem>
 #include <ostream>
 #include <string>
 
@@ -20,11 +20,13 @@ constexpr const char* kUsage =
     "Usage: tmtool catalogue import-hjson FOLDER... -o CardList.dat [--text cards.tsv]\n"
     "                                      [--images CardImages.txt] [--label TEXT]\n"
     "\n"
-    "Reads every *.hjson file under the folders (the card definitions of the community's\n"
-    "card data, one file per set and culture) and writes a catalogue file. An errata card\n"
-    "becomes the erratum of the card it amends. Prints every card that cannot be imported\n"
-    "(file:line: reason) and every value the vocabulary lacks, then a summary that accounts\n"
-    "for every card key: a card, an erratum or skipped.\n"
+    "Reads the card definition files under the folders (the *.hjson files of their card\n"
+    "folders: the community's card data, one file per set and culture; the format list\n"
+    "lotrFormats.hjson in or beside them) and writes a catalogue file; other files are\n"
+    "passed over with one line in all. An errata card becomes the erratum of the card it\n"
+    "amends. Prints every card that cannot be imported (file:line: reason) and every value\n"
+    "the vocabulary lacks, then a summary that accounts for every card key: a card, an\n"
+    "erratum or skipped.\n"
     "  --text FILE     also write the catalogue text\n"
     "  --images FILE   also write the picture list (card ID, TAB, picture path)\n"
     "  --label TEXT    the catalogue's label\n"
@@ -46,27 +48,6 @@ std::string Grouped(int n) {
     return out;
 }
 
-// The community's format list among the folders or beside them (the data keeps it one level
-// above its card folders), or "".
-std::string NearbyFormatList(const std::vector<std::string>& folders) {
-    namespace fs = std::filesystem;
-    for (const std::string& folder : folders) {
-        const fs::path path(folder);
-        for (const fs::path& place : {path, path.parent_path()}) {
-            std::error_code error;
-            const fs::path candidate = place / kFormatListFileName;
-            if (fs::is_regular_file(candidate, error)) {
-                return candidate.generic_string();
-            }
-        }
-    }
-    return {};
-}
-
-bool IsFormatList(const std::string& path) {
-    return SameTextAscii(std::filesystem::path(path).filename().string(), kFormatListFileName);
-}
-
 } // namespace
 
 int RunCatalogueImportHjson(ToolContext& ctx) {
@@ -81,16 +62,20 @@ int RunCatalogueImportHjson(ToolContext& ctx) {
     if (!output) {
         throw UsageError{"-o CardList.dat is required"};
     }
-    std::vector<std::string> files = FindCardDataFiles(args.Positional());
-    std::erase_if(files, IsFormatList);
-    const std::string formatList = NearbyFormatList(args.Positional());
-    const TCardImportResult result = ImportCardDataFiles(files, {}, formatList);
+    const TCardDataFiles found = FindCardDataFolder(args.Positional());
+    const std::string& formatList = found.formatList;
+    const TCardImportResult result = ImportCardDataFiles(found.cardFiles, {}, formatList);
     for (const TCardImportProblem& problem : result.skipped) {
         ctx.out << Cp1252ToUtf8(problem.file) << ':' << problem.line << ": "
                 << Cp1252ToUtf8(problem.reason) << '\n';
     }
     for (const std::string& value : result.unknownValues) {
         ctx.out << "unknown " << Cp1252ToUtf8(value) << '\n';
+    }
+    if (found.passedOver > 0) {
+        ctx.out << Grouped(found.passedOver)
+                << (found.passedOver == 1 ? " other file" : " other files")
+                << " of the folders not card data: not read\n";
     }
     if (formatList.empty()) {
         ctx.out << "no " << kFormatListFileName

@@ -23,7 +23,8 @@ constexpr const char* kUsage =
     "      (lotrFormats.hjson) into FOLDER, named after the format's code; with --code\n"
     "      only those formats. Card keys are matched to the catalogue's cards by set\n"
     "      and number (--catalogue, default the one the programs read); the keys\n"
-    "      that match no card are listed. Exit 1 when a format asked for is not in\n"
+    "      that match no card are listed, and the rules a custom format file\n"
+    "      cannot hold (the errata sets). Exit 1 when a format asked for is not in\n"
     "      the list, 2 when no format was written.\n";
 
 int ImportHjson(ToolContext& ctx) {
@@ -59,6 +60,9 @@ int ImportHjson(ToolContext& ctx) {
                 ctx.out << ' ' << Cp1252ToUtf8(key);
             }
             ctx.out << '\n';
+        }
+        for (const std::string& rule : format.notImported) {
+            ctx.out << "  not imported: " << Cp1252ToUtf8(rule) << '\n';
         }
     }
     int missing = 0;

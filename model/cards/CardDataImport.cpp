@@ -850,28 +850,6 @@ TCardImportResult TCardDataImport::Finish() {
     return result;
 }
 
-std::vector<std::string> FindCardDataFiles(const std::vector<std::string>& folders) {
-    namespace fs = std::filesystem;
-    std::vector<std::string> files;
-    for (const std::string& folder : folders) {
-        std::error_code error;
-        if (!fs::is_directory(fs::path(folder), error)) {
-            throw TmError("Folder not found : " + folder);
-        }
-        fs::recursive_directory_iterator it(fs::path(folder),
-                                            fs::directory_options::skip_permission_denied, error);
-        for (; !error && it != fs::recursive_directory_iterator(); it.increment(error)) {
-            const fs::path& path = it->path();
-            if (path.extension() == ".hjson" && it->is_regular_file(error)) {
-                files.push_back(path.generic_string());
-            }
-        }
-    }
-    std::sort(files.begin(), files.end());
-    files.erase(std::unique(files.begin(), files.end()), files.end());
-    return files;
-}
-
 TCardImportResult ImportCardDataFiles(const std::vector<std::string>& files,
                                       const std::function<bool(int, int)>& step,
                                       const std::string& formatList) {

@@ -58,8 +58,8 @@ private:
     std::unique_ptr<State> state_;
 };
 
-// Every file whose name ends with ".hjson" under the folders (sub-folders included), sorted.
-// Throws TmError naming a folder that is not there.
+// The card definition files under the folders, sorted (FindCardDataFolder in CardDataFiles.h
+// says which they are). Throws TmError naming a folder that is not there.
 std::vector<std::string> FindCardDataFiles(const std::vector<std::string>& folders);
 
 // Reads and imports the files. `step(done, total)` is called before each file; when it returns

@@ -157,11 +157,12 @@ std::string SignetSpoilerLine(const TCardInfoItem& card, bool french) {
     if (IsSiteNumberSignet(s)) {
         return SpoilerLabel(kSiteNumber).In(french) + SiteNumberText(card);
     }
+    // The label names the resistance already: the number alone follows it.
     if (IsBearerResistanceSignet(s)) {
-        return SpoilerLabel(kBearerResistance).In(french) + SignetName(card.Signet, french);
+        return SpoilerLabel(kBearerResistance).In(french) + SignetNumberText(card.Signet);
     }
     if (IsResistanceSignet(s)) {
-        return SpoilerLabel(kResistance).In(french) + SignetName(card.Signet, french);
+        return SpoilerLabel(kResistance).In(french) + SignetNumberText(card.Signet);
     }
     if (!card.ResistanceBonus.empty()) {
         return SpoilerLabel(kResistanceBonus).In(french) + card.ResistanceBonus;

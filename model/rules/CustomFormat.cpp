@@ -2,6 +2,7 @@
 
 #include "AppLanguages.h"
 #include "CardFilters.h"
+#include "CardInfo.h"
 #include "CardInfoList.h"
 #include "FileIO.h"
 #include "Progress.h"
@@ -71,6 +72,14 @@ void ApplyLine(TCardInfoList& catalogue, TCustomFormatState& state, std::string_
         if (value > 0) {
             state.MaxPerTitle = value;
         }
+    } else if (SameTextAscii(keyword, "SitePath")) {
+        if (const auto path = SitePathFromName(Trim(fields[1]))) {
+            state.SitePath = *path;
+        }
+    } else if (SameTextAscii(keyword, "MinDeckSize")) {
+        if (value >= 0) {
+            state.MinDrawDeck = value;
+        }
     } else if (SameTextAscii(keyword, "Cards")) {
         if (value < 0) {
             return;
@@ -94,7 +103,65 @@ void ApplyLine(TCardInfoList& catalogue, TCustomFormatState& state, std::string_
     }
 }
 
+struct SitePathKeyword {
+    TSitePath path;
+    std::string_view name;
+};
+
+constexpr SitePathKeyword kSitePathKeywords[] = {
+    {TSitePath::Fellowship, "FELLOWSHIP"}, {TSitePath::Towers, "TOWERS"},
+    {TSitePath::Towers, "TWO_TOWERS"},     {TSitePath::King, "KING"},
+    {TSitePath::Shadows, "SHADOWS"},       {TSitePath::Multipath, "MULTIPATH"},
+};
+
 } // namespace
+
+std::string_view SitePathName(TSitePath path) {
+    for (const SitePathKeyword& keyword : kSitePathKeywords) {
+        if (keyword.path == path) {
+            return keyword.name;
+        }
+    }
+    return {};
+}
+
+std::optional<TSitePath> SitePathFromName(std::string_view name) {
+    for (const SitePathKeyword& keyword : kSitePathKeywords) {
+        if (SameTextAscii(keyword.name, name)) {
+            return keyword.path;
+        }
+    }
+    return std::nullopt;
+}
+
+TSitePath SitePathOfCard(const TCardInfoItem& card) {
+    const int type = static_cast<int>(card.CardType);
+    if (card.CardType == TCardType::Site) {
+        return TSitePath::Shadows;
+    }
+    if (type >= static_cast<int>(TCardType::SiteR1)) {
+        return type < static_cast<int>(TCardType::Site) ? TSitePath::King : TSitePath::Any;
+    }
+    if (type >= static_cast<int>(TCardType::SiteT1)) {
+        return TSitePath::Towers;
+    }
+    return type >= static_cast<int>(TCardType::Site1) ? TSitePath::Fellowship : TSitePath::Any;
+}
+
+std::string CustomFormatStateLines(const TCustomFormatState& state) {
+    std::string text = "Title\t" + state.Title + "\r\n";
+    for (const std::string& comment : state.Comments) {
+        text += "Comment\t" + comment + "\r\n";
+    }
+    text += "MaxCardPerTitle\t" + std::to_string(state.MaxPerTitle) + "\r\n";
+    if (state.SitePath != TSitePath::Any) {
+        text += "SitePath\t" + std::string(SitePathName(state.SitePath)) + "\r\n";
+    }
+    if (state.MinDrawDeck != kDefaultMinDrawDeck) {
+        text += "MinDeckSize\t" + std::to_string(state.MinDrawDeck) + "\r\n";
+    }
+    return text;
+}
 
 void ResetCustomFormat(TCardInfoList& catalogue, TCustomFormatState& state) {
     state = TCustomFormatState{};

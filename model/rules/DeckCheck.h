@@ -81,7 +81,7 @@ public:
     int BlockIndex() const { return blockIndex_; }
     // 1..5 for a block index of 1..5, -1 for 0.
     int BlockNumber() const { return blockIndex_ == 0 ? -1 : blockIndex_; }
-    int MinimumDrawDeck() const { return kind_ == TCheckKind::Draft ? 40 : 60; }
+    virtual int MinimumDrawDeck() const { return kind_ == TCheckKind::Draft ? 40 : 60; }
     // The kind's copy limit per title group.
     virtual int MaxCopies() const;
 
@@ -183,6 +183,9 @@ public:
     bool CheckCardQuantity(const TCardInfoItem& card, int& maximum) const override;
     bool IsCardAllowed(const TCardInfoItem& card) const override;
     int MaxCopies() const override;
+    int MinimumDrawDeck() const override;
+    // The common site rules, then the format's site path.
+    void CheckSites() override;
 
 private:
     const TCustomFormatState& format_;

@@ -14,6 +14,7 @@ namespace {
 constexpr int kTextDeckIncorrect = 154;
 constexpr int kTextFreePeoplesCultures = 163;
 constexpr int kTextShadowCultures = 164;
+constexpr int kTextSiteOffPath = 1050;
 
 constexpr int kMiddleEarthBlock = 51;
 // Special collections (Reflections, Middle-earth, Wraith Collection, Age's End) are numbered
@@ -102,6 +103,32 @@ bool TCustomFormatCheckItem::IsCardAllowed(const TCardInfoItem& card) const {
 
 int TCustomFormatCheckItem::MaxCopies() const {
     return format_.MaxPerTitle;
+}
+
+int TCustomFormatCheckItem::MinimumDrawDeck() const {
+    return format_.MinDrawDeck;
+}
+
+void TCustomFormatCheckItem::CheckSites() {
+    TCustomCheckItem::CheckSites();
+    if (format_.SitePath == TSitePath::Any) {
+        return;
+    }
+    // A format of several paths takes the path of the first site the deck shows.
+    TSitePath path = format_.SitePath;
+    for (int slot = 1; slot <= kSiteSlotCount; ++slot) {
+        const TCardInfoItem* site = Deck().GetSite(slot);
+        if (!site) {
+            continue;
+        }
+        const TSitePath own = SitePathOfCard(*site);
+        if (path == TSitePath::Multipath && own != TSitePath::Shadows) {
+            path = own;
+        }
+        if (own != path) {
+            siteErrors_.push_back(FormatInts(GUIText(kTextSiteOffPath), {slot}));
+        }
+    }
 }
 
 bool TCustomFormatCheckItem::CheckCardQuantity(const TCardInfoItem& card, int& maximum) const {

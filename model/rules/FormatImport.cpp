@@ -2,6 +2,7 @@
 
 #include "CardInfo.h"
 #include "CardInfoList.h"
+#include "CustomFormat.h"
 #include "Errors.h"
 #include "Hjson.h"
 #include "ImportedVocabulary.h"
@@ -68,12 +69,35 @@ std::string FileNameOf(std::string_view code) {
     return (name.empty() ? std::string("format") : name) + ".txt";
 }
 
+// A text for one field of a tab-separated line: no tab nor line break of its own.
+std::string OneField(std::string text) {
+    for (char& c : text) {
+        if (c == '\t' || c == '\r' || c == '\n') {
+            c = ' ';
+        }
+    }
+    return text;
+}
+
 class CardKeys {
 public:
     explicit CardKeys(const TCardInfoList& catalogue) {
         for (int i = 0; i < catalogue.Count(); ++i) {
             const TCardInfoItem* card = catalogue.Items(i);
             ids_.emplace(std::pair(card->Serie, card->Number), card->ID);
+            byTitle_[UpperAscii(card->TitleVO)].push_back(card->ID);
+        }
+    }
+
+    // The IDs of every card of the title (letter case ignored); an unknown title goes to
+    // `unknown`.
+    void ResolveTitle(const std::string& title, std::vector<std::string>& ids,
+                      std::vector<std::string>& unknown, std::set<std::string>& seen) const {
+        const auto it = byTitle_.find(UpperAscii(title));
+        if (it == byTitle_.end()) {
+            Unknown(title, unknown, seen);
+        } else {
+            ids.insert(ids.end(), it->second.begin(), it->second.end());
         }
     }
 
@@ -115,6 +139,7 @@ private:
     }
 
     std::map<std::pair<int, int>, std::string> ids_;
+    std::map<std::string, std::vector<std::string>> byTitle_;
 };
 
 void AppendCards(std::string& text, int copies, const std::vector<std::string>& ids) {
@@ -140,11 +165,32 @@ TImportedFormat Convert(const HjsonValue& format, const CardKeys& keys) {
         }
         return ids;
     };
-    std::string& t = out.text;
-    t += "Title\t" + (out.name.empty() ? out.code : out.name) + "\r\n";
-    t += "Comment\t" + out.name + " (" + out.code + "), imported from the community's formats\r\n";
+    TCustomFormatState state;
+    state.Title = OneField(out.name.empty() ? out.code : out.name);
+    state.Comments.push_back(
+        OneField(out.name + " (" + out.code + "), imported from the community's formats"));
     const int maxSameName = ParseIntOr(Text(format.Find("maximumSameName")), 4);
-    t += "MaxCardPerTitle\t" + std::to_string(maxSameName > 0 ? maxSameName : 4) + "\r\n";
+    state.MaxPerTitle = maxSameName > 0 ? maxSameName : 4;
+    const std::string sites = Text(format.Find("sites"));
+    if (const auto path = SitePathFromName(sites)) {
+        state.SitePath = *path;
+    } else if (!sites.empty()) {
+        out.notImported.push_back("sites " + sites + ": not a site path of ours");
+    }
+    if (const auto minimum = ParseInt(Text(format.Find("minDeckSize"))); minimum && *minimum >= 0) {
+        state.MinDrawDeck = *minimum;
+    }
+    if (const std::vector<std::string> errata = Texts(format.Find("errataSets")); !errata.empty()) {
+        std::string sets;
+        for (const std::string& set : errata) {
+            sets += (sets.empty() ? "" : ", ") + set;
+        }
+        out.notImported.push_back("errataSets " + sets +
+                                  ": the cards show their Player's Council errata in every "
+                                  "format, and a deck names the original cards");
+    }
+    std::string& t = out.text;
+    t += CustomFormatStateLines(state);
     // Everything forbidden, then the format's sets; single cards after, the bans last so that
     // no set or extra can allow a banned card again.
     t += "Sets\t0\r\n";
@@ -155,7 +201,11 @@ TImportedFormat Convert(const HjsonValue& format, const CardKeys& keys) {
     }
     AppendCards(t, 4, resolve("valid"));
     AppendCards(t, 0, resolve("banned"));
-    AppendCards(t, 1, resolve("restricted"));
+    std::vector<std::string> restricted = resolve("restricted");
+    for (const std::string& title : Texts(format.Find("restrictedName"))) {
+        keys.ResolveTitle(title, restricted, out.unknownCards, seen);
+    }
+    AppendCards(t, 1, restricted);
     return out;
 }
 

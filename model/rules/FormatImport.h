@@ -1,5 +1,6 @@
-// The community's tournament formats (a list of objects in HJSON: name, code, sets, banned,
-// restricted, valid, maximumSameName) as custom format files of ours.
+// The community's tournament formats (a list of objects in HJSON: name, code, sites, sets,
+// banned, restricted, restrictedName, valid, maximumSameName, minDeckSize) as custom format
+// files of ours.
 #pragma once
 
 #include <optional>
@@ -21,6 +22,9 @@ struct TImportedFormat {
     std::string text;
     // Card keys of the list that match no card of the catalogue ("1_999"), each once.
     std::vector<std::string> unknownCards;
+    // The format's deck rules that the custom format file cannot hold, each with its reason
+    // ("errataSets 51, 52: ..."), for the import's output.
+    std::vector<std::string> notImported;
 };
 
 // The formats of the text, in file order; with `codes` only those (letter case ignored). Card

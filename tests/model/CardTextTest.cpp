@@ -261,11 +261,11 @@ TEST(WriteSpoilerTest, PlainBlocks) {
          {"\x95 Frodo, Bearer of Burdens", "Hobbit Companion",
           "Game Text: Ring-bearer. Fellowship: Exert Frodo to heal a [shire] ally.",
           "Twilight Cost: 0", "Strength: 3", "Vitality: 4",
-          "Bearer, resistance: Bearer Resistance 10", "Collector's Info: 1R290", ""},
+          "Bearer, resistance: 10", "Collector's Info: 1R290", ""},
          {"\x95 Frodon, Porteur de Fardeaux", "Compagnon Hobbit",
           "Descriptif : Porteur de l'Anneau. Compagnie : Soignez un alli\xE9 [shire].",
           "Co\xFBt Cr\xE9pusculaire : 0", "Force : 3", "Vitalit\xE9 : 4",
-          "Porteur, r\xE9sistance : Porteur R\xE9sistance 10", "Info Collectionneur : 1R290", ""}},
+          "Porteur, r\xE9sistance : 10", "Info Collectionneur : 1R290", ""}},
         {"minion with a site number",
          Minion(TCardType::Minion),
          {"Cave Scavenger", "Orc Minion", "Game Text: Archer.", "Twilight Cost: 2",
@@ -327,7 +327,7 @@ TEST(WriteSpoilerTest, SignetsAndResistance) {
     const Case cases[] = {
         {2, "", {"Signet: Aragorn"}, {"Sceau : Aragorn"}},
         {5, "", {"Signet: Th\xE9oden"}, {"Sceau : Th\xE9oden"}},
-        {27, "+1", {"Resistance: Resistance 3"}, {"R\xE9sistance : R\xE9sistance 3"}},
+        {27, "+1", {"Resistance: 3"}, {"R\xE9sistance : 3"}},
         {1, "+1", {"Resistance bonus: +1"}, {"Bonus r\xE9sistance : +1"}},
         {0, "", {}, {}},
     };

@@ -104,12 +104,53 @@ TEST_F(CustomFormatFile, TitleCommentsAndMaximum) {
     EXPECT_EQ(state_.MaxPerTitle, 3);
 }
 
+TEST_F(CustomFormatFile, SitePathAndDrawDeckMinimum) {
+    struct Case {
+        const char* text;
+        TSitePath path;
+        int minimum;
+    };
+    const Case cases[] = {
+        {"SitePath\tSHADOWS\r\nMinDeckSize\t50", TSitePath::Shadows, 50},
+        {"sitepath\t two_towers \r\nMinDeckSize\t0", TSitePath::Towers, 0},
+        // A path or a size not understood leaves the default.
+        {"SitePath\tHOBBIT\r\nMinDeckSize\t-1\r\nMinDeckSize\tmany", TSitePath::Any, 60},
+    };
+    for (const Case& c : cases) {
+        // The new lines leave the allowances alone, as an older reader that passes them over.
+        EXPECT_EQ(Load(std::string(c.text) + "\r\nSets\t0\t\t1"), "0004444") << c.text;
+        EXPECT_EQ(state_.SitePath, c.path) << c.text;
+        EXPECT_EQ(state_.MinDrawDeck, c.minimum) << c.text;
+    }
+}
+
+TEST_F(CustomFormatFile, TheStateReadsBackAsWritten) {
+    TCustomFormatState states[3];
+    states[1].Title = "PC-Expanded";
+    states[1].Comments = {"Imported", "\xC9"
+                                      "dition"};
+    states[1].MaxPerTitle = 3;
+    states[1].SitePath = TSitePath::Shadows;
+    states[1].MinDrawDeck = 40;
+    states[2].Title = "Movie";
+    states[2].SitePath = TSitePath::Multipath;
+    for (const TCustomFormatState& state : states) {
+        LoadCustomFormatFromBytes(*catalogue_, CustomFormatStateLines(state), state_);
+        EXPECT_EQ(state_, state) << state.Title;
+    }
+    // The defaults write no line of the newer keywords.
+    EXPECT_EQ(CustomFormatStateLines(states[0]), "Title\t\r\nMaxCardPerTitle\t4\r\n");
+}
+
 TEST_F(CustomFormatFile, EachLoadStartsFromTheDefaults) {
-    Load("Title\tLeague\r\nMaxCardPerTitle\t2\r\nSets\t0\r\nComment\tx");
+    Load("Title\tLeague\r\nMaxCardPerTitle\t2\r\nSets\t0\r\nComment\tx\r\nSitePath\tKING\r\n"
+         "MinDeckSize\t40");
     EXPECT_EQ(Load("Cards\t1\t1R1"), "1444444");
     EXPECT_EQ(state_.Title, "");
     EXPECT_TRUE(state_.Comments.empty());
     EXPECT_EQ(state_.MaxPerTitle, 4);
+    EXPECT_EQ(state_.SitePath, TSitePath::Any);
+    EXPECT_EQ(state_.MinDrawDeck, 60);
 }
 
 TEST_F(CustomFormatFile, ReportsProgressEveryHundredLines) {

@@ -53,6 +53,7 @@ TEST_F(FormatImport, EachFormatBecomesAFileOfItsCode) {
                                "Comment\tPC-Movie (pc_movie), imported from the community's "
                                "formats\r\n"
                                "MaxCardPerTitle\t4\r\n"
+                               "SitePath\tKING\r\n"
                                "Sets\t0\r\n"
                                "Sets\t4\t\t1\r\n"
                                "Sets\t4\t\t101\r\n"
@@ -60,6 +61,8 @@ TEST_F(FormatImport, EachFormatBecomesAFileOfItsCode) {
                                "Cards\t0\t1R313\r\n"
                                "Cards\t1\t1R364\r\n");
     EXPECT_EQ(formats[0].unknownCards, (std::vector<std::string>{"0_56", "0_58"}));
+    ASSERT_EQ(formats[0].notImported.size(), 1u);
+    EXPECT_EQ(formats[0].notImported[0].rfind("errataSets 51: ", 0), 0u);
     EXPECT_EQ(formats[1].fileName, "fotr_block.txt");
     EXPECT_EQ(formats[1].unknownCards, std::vector<std::string>{"1_999"});
 }

@@ -25,6 +25,10 @@ std::string SourceFolder(const test::TempDir& dir) {
     fs::create_directories(source);
     fs::copy(test::TestDataPath("carddata/cards"), source / "cards", fs::copy_options::recursive);
     fs::copy_file(test::TestDataPath("carddata/formats.hjson"), source / "lotrFormats.hjson");
+    // Beside them, files that are no card data.
+    fs::create_directories(source / "product");
+    test::WriteBytes((source / "product" / "boosters.hjson").string(), "{ x: 1 }");
+    test::WriteBytes((source / "setConfig.hjson").string(), "[]");
     return source.string();
 }
 
@@ -44,6 +48,8 @@ TEST(CardDataInstall, WritesCataloguePicturesAndFormats) {
     // The format list is not a file of cards.
     EXPECT_EQ(result.cards.skipped.size(), 5u);
     EXPECT_TRUE(result.formatProblem.empty());
+    EXPECT_EQ(result.filesPassedOver, 2);
+    EXPECT_EQ(result.formatRulesNotImported.size(), 1u); // pc_movie's errata sets
 
     TCardInfoList catalogue;
     catalogue.LoadCatalogue(data + "CardList.dat");
@@ -73,37 +79,68 @@ TEST(CardDataInstall, WritesNothingWhenCancelledOrEmpty) {
     EXPECT_ANY_THROW(InstallCardData((dir.Path() / "none").string(), data));
 }
 
-TEST(CardDataInstall, TheNextStartReadsTheImportedCatalogueBeforeTheShippedOne) {
+TEST(CardDataInstall, TheImportKeepsToItsFolderAndTheSettingChoosesTheCatalogue) {
     SetInterfaceLanguage(kLanguageFrench);
     test::TempDir dir;
-    // An installed copy shipping a one-card catalogue, its collection and picture list.
-    const std::string program = dir.Path().string() + "/program/";
-    fs::create_directories(program);
-    test::WriteBytes(program + std::string(kInstalledMarkerName), "");
-    test::WriteCatalogueFile(program + "CardList.dat", {test::CardLine({{0, "1C1"}})});
-    test::WriteBytes(program + "Collection.txt", "1C1\t1\r\n");
-    test::WriteBytes(program + "CardImages.txt", "1R313\tshipped/1R313.jpg\r\n");
+    // An installed copy shipping a one-card catalogue, its collection and picture list; and a
+    // portable one.
+    const std::string installed = dir.Path().string() + "/program/";
+    const std::string portable = dir.Path().string() + "/portable/";
+    for (const std::string& program : {installed, portable}) {
+        fs::create_directories(program);
+        test::WriteCatalogueFile(program + "CardList.dat", {test::CardLine({{0, "1C1"}})});
+        test::WriteBytes(program + "Collection.txt", "1C1\t1\r\n");
+        test::WriteBytes(program + "CardImages.txt", "1R313\tshipped/1R313.jpg\r\n");
+    }
+    test::WriteBytes(installed + std::string(kInstalledMarkerName), "");
     const std::string user = dir.Path().string() + "/share/tallowmere/";
 
-    const std::string data = WritableDataDir(program, user, RealConfigDisk());
-    ASSERT_EQ(data, user);
-    InstallCardData(SourceFolder(dir), data);
+    struct Case {
+        std::string program;
+        std::string importedDir;
+    };
+    const Case cases[] = {
+        {installed, user + "imported/"},
+        {portable, portable + "imported/"},
+    };
+    for (const Case& c : cases) {
+        const std::string shipped = test::ReadBytes(c.program + "CardList.dat");
+        TdmConfiguration config;
+        config.UserConfigFolder = dir.Path().string() + "/config/";
+        config.UserDataFolder = user;
+        config.UserHomeFolder = dir.Path().string() + "/";
+        fs::create_directories(config.UserConfigFolder);
+        config.SetProgramDir(c.program);
+        ASSERT_EQ(config.ImportedCardDataDir(), c.importedDir);
+        InstallCardData(SourceFolder(dir), config.ImportedCardDataDir());
+        fs::remove_all(dir.Path() / "resources");
+        EXPECT_EQ(test::ReadBytes(c.program + "CardList.dat"), shipped) << c.program;
 
-    TdmConfiguration config;
-    config.UserConfigFolder = dir.Path().string() + "/config/";
-    config.UserDataFolder = user;
-    config.UserHomeFolder = dir.Path().string() + "/";
-    fs::create_directories(config.UserConfigFolder);
-    // A format the user chose among the imported ones, by its name in the data folders.
-    test::WriteBytes(config.UserConfigFolder + "Tallowmere.INI",
-                     "[GeneralOptions]\r\nCustomFormat=formats/pc_movie.txt\r\n");
-    test::RecordingStartupUi ui;
-    ASSERT_TRUE(config.DataModuleCreate(program, {1024, 768}, ui));
-    EXPECT_TRUE(ui.events.empty());
-    EXPECT_EQ(config.CardList->Count(), 11);
-    const TCardInfoItem* banned = config.CardList->FindByID("1R313");
-    ASSERT_NE(banned, nullptr);
-    EXPECT_EQ(banned->ImageFile, "decipher/LOTR01313.jpg"); // the imported picture list
-    EXPECT_EQ(config.CustomFormatTitle(), "PC-Movie");
-    EXPECT_EQ(banned->MaxCopies, 0);
+        // Imported data in use, with a format the user chose among the imported ones; then the
+        // way back to what shipped.
+        for (const bool useImported : {true, false}) {
+            const std::string ini = std::string("[GeneralOptions]\r\nImportedCardData=") +
+                                    (useImported ? "T" : "F") +
+                                    "\r\nCustomFormat=formats/pc_movie.txt\r\n";
+            // Where either copy keeps its settings.
+            test::WriteBytes(config.UserConfigFolder + "Tallowmere.INI", ini);
+            test::WriteBytes(c.program + "Tallowmere.INI", ini);
+            TdmConfiguration start;
+            start.UserConfigFolder = config.UserConfigFolder;
+            start.UserDataFolder = user;
+            start.UserHomeFolder = config.UserHomeFolder;
+            test::RecordingStartupUi ui;
+            ASSERT_TRUE(start.DataModuleCreate(c.program, {1024, 768}, ui));
+            EXPECT_EQ(start.CardList->Count(), useImported ? 8 : 1) << c.program;
+            const TCardInfoItem* shippedCard = start.CardList->FindByID("1C1");
+            EXPECT_EQ(shippedCard != nullptr, !useImported) << c.program;
+            if (useImported) {
+                const TCardInfoItem* banned = start.CardList->FindByID("1R313");
+                ASSERT_NE(banned, nullptr);
+                EXPECT_EQ(banned->ImageFile, "decipher/LOTR01313.jpg");
+                EXPECT_EQ(start.CustomFormatTitle(), "PC-Movie");
+                EXPECT_EQ(banned->MaxCopies, 0);
+            }
+        }
+    }
 }

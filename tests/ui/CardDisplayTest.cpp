@@ -28,8 +28,10 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextBlock>
@@ -97,6 +99,7 @@ private slots:
     void captionsFollowTheInterfaceLanguage();
     void installedInTheEditor();
     void installedSettingsComeBackFromTheIni();
+    void opensWhollyOnItsScreen();
 };
 
 void CardDisplayTest::cardFillsTheFace_data() {
@@ -612,6 +615,24 @@ void CardDisplayTest::installedSettingsComeBackFromTheIni() {
     QCOMPARE(picture->pos(), QPoint(300, 60));
     // Nothing chosen yet: the picture window is the empty strip.
     QVERIFY(!picture->HasPicture());
+}
+
+void CardDisplayTest::opensWhollyOnItsScreen() {
+    // Kept near the screen's far corner (a larger screen, or another language's wider window).
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    EditorFixture f("[CardDisplayForm]\r\nVisible=F\r\nLeft=" + std::to_string(area.right() - 60) +
+                    "\r\nTop=" + std::to_string(area.bottom() - 80) + "\r\n");
+    TfmMain window(f.config);
+    InstallCardDisplay(window);
+    window.show();
+    QWidget* display = window.ToolWindows().Window(TToolWindow::CardDisplay);
+    QTest::mouseClick(window.ToolWindows().Toggle(TToolWindow::CardDisplay), Qt::LeftButton);
+    QVERIFY(display->isVisible());
+    QTRY_VERIFY2(area.contains(display->frameGeometry()), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                                     .arg(display->x())
+                                                                     .arg(display->y())
+                                                                     .arg(display->width())
+                                                                     .arg(display->height())));
 }
 
 QTEST_MAIN(CardDisplayTest)

@@ -17,6 +17,7 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QProgressDialog>
 #include <QTabWidget>
@@ -73,7 +74,8 @@ struct ImportFixture {
                  fs::copy_options::recursive);
         fs::copy_file(test::TestDataPath("carddata/formats.hjson"), source / "lotrFormats.hjson");
     }
-    std::string Data(const char* name) const { return (data / name).string(); }
+    // A file of the imported card data's own folder.
+    std::string Data(const char* name) const { return (data / "imported" / name).string(); }
 
     test::EditorFixture f;
     test::TempDir dir;
@@ -133,7 +135,7 @@ void CardDataImportTest::importWritesTheDataAndListsWhatWasLeftOut() {
                                "whole number: strong"),
                  qPrintable(list));
         QVERIFY2(list.contains("culture: Esgaroth"), qPrintable(list));
-        QCOMPARE(folder, QString::fromStdString(x.data.string() + "/"));
+        QCOMPARE(folder, QString::fromStdString(x.data.string() + "/imported/"));
         // Later: the options stay open, nothing to restart.
         QVERIFY(window.isVisible());
         QVERIFY(!window.RestartRequested());
@@ -153,7 +155,33 @@ void CardDataImportTest::importWritesTheDataAndListsWhatWasLeftOut() {
         Find<QTabWidget>(window, "PCMain")->setCurrentIndex(4);
         Click(window, "SBCFOpen");
         QVERIFY(asked);
-        QCOMPARE(asked->InitialPath, QString::fromStdString(x.data.string() + "/formats/"));
+        QCOMPARE(asked->InitialPath,
+                 QString::fromStdString(x.data.string() + "/imported/formats/"));
+
+        // The shipped catalogue stays; the window says the imported one is in use, and turns
+        // back to the sample from the next start.
+        QVERIFY(!fs::exists(x.data / "CardList.dat"));
+        QVERIFY(x.f.config.UseImportedCardData);
+        QVERIFY(Find<QLabel>(window, "LACardDataInUse")
+                    ->text()
+                    .endsWith(QString::fromStdString(x.data.string() + "/imported/)")));
+        QCOMPARE(Find<QAbstractButton>(window, "BBSwitchCardData")->text(),
+                 french ? QString("Utiliser le catalogue d'exemple")
+                        : QString("Use the sample catalogue"));
+        WhenModal<QMessageBox>(window, [](QMessageBox* box) { Click(*box, "BBLater"); });
+        Click(window, "BBSwitchCardData");
+        QVERIFY(!x.f.config.UseImportedCardData);
+        QVERIFY(window.isVisible());
+        QCOMPARE(Find<QLabel>(window, "LACardDataInUse")->text(),
+                 french ? QString("Données de cartes utilisées : le catalogue d'exemple livré "
+                                  "avec le programme")
+                        : QString("Card data in use: the sample catalogue shipped with the "
+                                  "program"));
+        QVERIFY(Find<QAbstractButton>(window, "BBSwitchCardData")->isEnabled());
+        if (const QByteArray shots = qgetenv("TALLOWMERE_SCREENSHOTS"); !shots.isEmpty())
+            window.grab().save(QString::fromLocal8Bit(shots) + (french
+                                                                    ? "/options-card-data-fr.png"
+                                                                    : "/options-card-data-en.png"));
         window.reject();
     }
 }
@@ -216,8 +244,9 @@ void CardDataImportTest::aFolderWithoutCardsWritesNothing() {
 void CardDataImportTest::aDataFolderThatCannotBeWrittenSaysSo() {
     ImportFixture x;
     // A file where the data folder should be: no folder can be made there, not even by root.
-    test::WriteBytes(x.Data("file"), "");
-    x.f.config.UserDataFolder = x.Data("file") + "/tallowmere/";
+    const std::string file = (x.data / "file").string();
+    test::WriteBytes(file, "");
+    x.f.config.UserDataFolder = file + "/tallowmere/";
     TfmGeneralOptions window(x.f.config);
     window.show();
     ChooseFolderNext(window, x.source);

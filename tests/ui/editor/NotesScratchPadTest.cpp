@@ -468,7 +468,8 @@ void NotesScratchPadTest::windowsKeepPlacementAndVisibilityAcrossARestart() {
     for (TToolWindow kind : {TToolWindow::Filters, TToolWindow::Notes, TToolWindow::ScratchPad})
         p.window->ToolWindows().Toggle(kind)->click();
     p.Tool(TToolWindow::Filters)->move(130, 90);
-    p.Tool(TToolWindow::Notes)->setGeometry(310, 220, 500, 320);
+    // Wholly on the 800x600 screen: a window partly off it is brought back when it opens.
+    p.Tool(TToolWindow::Notes)->setGeometry(280, 220, 500, 320);
     p.Tool(TToolWindow::ScratchPad)->setGeometry(40, 420, 860, 210);
     const QPoint filters = p.Tool(TToolWindow::Filters)->pos();
     const QRect notes(p.Tool(TToolWindow::Notes)->pos(), p.Tool(TToolWindow::Notes)->size());

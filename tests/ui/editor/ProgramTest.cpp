@@ -20,8 +20,9 @@ private slots:
 
 void ProgramTest::everyToolWindowIsPluggedInAndComesBackAfterARestart() {
     test::EditorFixture f("[GeneralOptions]\r\nGUILanguage=FR\r\n");
-    const TToolWindow kinds[] = {TToolWindow::Filters, TToolWindow::Statistics, TToolWindow::CardDisplay,
-                                 TToolWindow::Notes, TToolWindow::ScratchPad};
+    const TToolWindow kinds[] = {TToolWindow::Filters, TToolWindow::Statistics,
+                                 TToolWindow::CardDisplay, TToolWindow::Notes,
+                                 TToolWindow::ScratchPad};
     {
         TfmMain window(f.config);
         CreateEditorTools(window);
@@ -31,14 +32,16 @@ void ProgramTest::everyToolWindowIsPluggedInAndComesBackAfterARestart() {
             QToolButton* toggle = window.ToolWindows().Toggle(kind);
             QVERIFY2(toggle->isEnabled(), qPrintable(toggle->objectName()));
             QTest::mouseClick(toggle, Qt::LeftButton);
-            QVERIFY2(window.ToolWindows().Window(kind)->isVisible(), qPrintable(toggle->objectName()));
+            QVERIFY2(window.ToolWindows().Window(kind)->isVisible(),
+                     qPrintable(toggle->objectName()));
         }
         // A switch of the interface language reaches every window without an edit.
         const QString french = window.ToolWindows().Window(TToolWindow::Filters)->windowTitle();
         QTest::mouseClick(window.findChild<QToolButton*>("SBGUIVO"), Qt::LeftButton);
         QVERIFY(window.ToolWindows().Window(TToolWindow::Filters)->windowTitle() != french);
         QVERIFY(!window.Document().IsModified());
-        window.ToolWindows().Window(TToolWindow::Notes)->move(123, 77);
+        // A place where the whole window shows on the 800x600 test screen.
+        window.ToolWindows().Window(TToolWindow::Notes)->move(23, 77);
         QVERIFY(window.close());
     }
     TfmMain again(f.config);
@@ -48,7 +51,7 @@ void ProgramTest::everyToolWindowIsPluggedInAndComesBackAfterARestart() {
         QVERIFY(again.ToolWindows().Toggle(kind)->isChecked());
         QVERIFY(again.ToolWindows().Window(kind)->isVisible());
     }
-    QCOMPARE(again.ToolWindows().Window(TToolWindow::Notes)->pos(), QPoint(123, 77));
+    QCOMPARE(again.ToolWindows().Window(TToolWindow::Notes)->pos(), QPoint(23, 77));
     QCOMPARE(InterfaceLanguage(), kLanguageEnglish);
 }
 

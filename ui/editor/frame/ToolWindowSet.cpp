@@ -4,11 +4,13 @@
 #include "Configuration.h"
 #include "ModelText.h"
 #include "Pictures.h"
+#include "ScreenArea.h"
 #include "WindowRound.h"
 
 #include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTimer>
 #include <QToolButton>
 #include <QWidget>
 #include <vector>
@@ -197,6 +199,13 @@ void TToolWindowSet::SaveAll() {
 }
 
 bool TToolWindowSet::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Show && watched->isWidgetType()) {
+        // A window opens wholly on its screen, whatever its kept place or its size in this
+        // language and at this scale: once now, and once more when its layout has settled.
+        auto* window = static_cast<QWidget*>(watched);
+        KeepWhollyOnScreen(*window);
+        QTimer::singleShot(0, window, [window] { KeepWhollyOnScreen(*window); });
+    }
     if (event->type() == QEvent::Close) {
         // The window's own close box releases its toggle; nothing is written then.
         for (int i = 0; i < kToolWindowCount; ++i)

@@ -47,6 +47,11 @@ QStringList CardDataProblemLines(const TCardDataInstallResult& result,
         lines << FromModel(value);
     if (!result.formatProblem.empty())
         lines << FromNativePath(result.formatProblem);
+    for (const std::string& rule : result.formatRulesNotImported)
+        lines << FromModel(GUIText(kTextFormatRuleNotImported)) + FromModel(rule);
+    // One line for all the rest of the folder: the user chose it whole, knowingly.
+    if (result.filesPassedOver > 0)
+        lines << FromModel(GUIText(kTextFilesPassedOver)).arg(result.filesPassedOver);
     return lines;
 }
 

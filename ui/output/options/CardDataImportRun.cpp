@@ -55,7 +55,7 @@ private:
 
 } // namespace
 
-TCardDataImportEnd RunCardDataImport(QWidget* parent, const TdmConfiguration& config) {
+TCardDataImportEnd RunCardDataImport(QWidget* parent, TdmConfiguration& config) {
     const std::optional<QString> folder = ChooseFolder(
         parent, FromModel(GUIText(kTextChooseCardDataFolder)), FromNativePath(config.DocumentDir));
     if (!folder)
@@ -66,7 +66,8 @@ TCardDataImportEnd RunCardDataImport(QWidget* parent, const TdmConfiguration& co
     TCardDataInstallResult result;
     try {
         TImportProgress progress(parent);
-        dataDir = WritableDataDir(config.ProgramDir, config.UserDataFolder, *config.ConfigDisk);
+        // A folder of its own: the catalogue that shipped stays, for a way back.
+        dataDir = config.ImportedCardDataDir();
         result = InstallCardData(source, dataDir, [&progress](int done, int total) {
             return progress.Step(done, total);
         });
@@ -76,6 +77,14 @@ TCardDataImportEnd RunCardDataImport(QWidget* parent, const TdmConfiguration& co
     }
     if (result.cards.cancelled)
         return TCardDataImportEnd::Abandoned;
+    if (result.cards.cardCount > 0 && !config.UseImportedCardData) {
+        config.UseImportedCardData = true;
+        try {
+            config.SaveGeneralSettings();
+        } catch (const std::exception& e) {
+            ShowErrorBox(parent, e.what());
+        }
+    }
 
     TfmCardDataImportResult window(result, source, dataDir, parent);
     const bool restart = window.exec() == QDialog::Accepted && window.Imported();

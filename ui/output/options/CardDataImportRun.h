@@ -1,6 +1,7 @@
 // The import of the community's card data as the general options window runs it: the user picks
 // the folder, a progress window that can be cancelled follows the files, the catalogue, picture
-// list and formats go to the writable data folder, and a result window says what came of it.
+// list and formats go to the imported card data's own folder (the catalogue that shipped stays
+// as it was), the configuration turns to them, and a result window says what came of it.
 #pragma once
 
 #include <QString>
@@ -19,9 +20,9 @@ enum class TCardDataImportEnd {
     RestartChosen, // the files were written and the user wants them now
 };
 
-// The data folder is the configuration's writable one (its program folder, user data folder and
-// disk decide, see WritableDataDir).
-TCardDataImportEnd RunCardDataImport(QWidget* parent, const TdmConfiguration& config);
+// The data folder is the configuration's ImportedCardDataDir. After an import of cards the
+// configuration reads them (UseImportedCardData, written with the general settings).
+TCardDataImportEnd RunCardDataImport(QWidget* parent, TdmConfiguration& config);
 
 // Starts a program (its path, its arguments) on its own; true when it started.
 using TProgramStarter = std::function<bool(const QString&, const QStringList&)>;

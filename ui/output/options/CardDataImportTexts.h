@@ -16,5 +16,13 @@ inline constexpr int kTextCardDataFolder = 809;
 inline constexpr int kTextRestart = 810;
 inline constexpr int kTextLater = 811;
 inline constexpr int kTextCardDataNotImported = 812; // the result window's title, nothing imported
+inline constexpr int kTextFilesPassedOver = 1051;    // %1 files that are no card data
+inline constexpr int kTextFormatRuleNotImported = 1052;
+inline constexpr int kTextCardDataInUse = 1053; // the options window's line, then one of:
+inline constexpr int kTextSampleCardData = 1054;
+inline constexpr int kTextImportedCardData = 1055; // %1 the folder
+inline constexpr int kTextUseSampleCardData = 1056;
+inline constexpr int kTextUseImportedCardData = 1057;
+inline constexpr int kTextRestartForCardDataChoice = 1058;
 
 } // namespace tallowmere

@@ -29,7 +29,7 @@ namespace {
 // Where the custom format chooser opens: among the formats imported with the card data when
 // there are some (the formats played today), else at the format in force.
 QString CustomFormatStart(const TdmConfiguration& config) {
-    const std::string imported = config.DataFolders().front() + kImportedFormatsFolder;
+    const std::string imported = config.ImportedCardDataDir() + kImportedFormatsFolder;
     std::error_code error;
     if (config.CustomFormat.rfind(imported, 0) == 0 ||
         !std::filesystem::is_directory(std::filesystem::path(imported), error))

@@ -2,6 +2,7 @@
 
 #include "AppLanguages.h"
 #include "Configuration.h"
+#include "FileIO.h"
 #include "MessageBoxes.h"
 #include "ModelText.h"
 #include "SaveFailure.h"
@@ -10,6 +11,8 @@
 #include "options/OptionsPages.h"
 
 #include <QHBoxLayout>
+#include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -55,6 +58,18 @@ TfmGeneralOptions::TfmGeneralOptions(TdmConfiguration& config, QWidget* parent)
     cancel_->setObjectName("BBCancel");
     connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
+    cardDataInUse_ = new QLabel(this);
+    cardDataInUse_->setObjectName("LACardDataInUse");
+    cardDataInUse_->setWordWrap(true);
+    cardDataInUse_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    switchCardData_ = new QPushButton(this);
+    switchCardData_->setObjectName("BBSwitchCardData");
+    switchCardData_->setAutoDefault(false);
+    connect(switchCardData_, &QPushButton::clicked, this, &TfmGeneralOptions::SwitchCardData);
+    auto* cardDataRow = new QHBoxLayout;
+    cardDataRow->addWidget(cardDataInUse_, 1);
+    cardDataRow->addWidget(switchCardData_);
+
     auto* buttons = new QWidget(this);
     buttons->setObjectName("PAButtons");
     auto* buttonRow = new QHBoxLayout(buttons);
@@ -66,6 +81,7 @@ TfmGeneralOptions::TfmGeneralOptions(TdmConfiguration& config, QWidget* parent)
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(tabs_, 1);
+    layout->addLayout(cardDataRow);
     layout->addWidget(buttons);
 
     ApplyLanguage();
@@ -95,6 +111,51 @@ void TfmGeneralOptions::ApplyLanguage() {
     ok_->setAccessibleName(ok_->text());
     cancel_->setText(FromModel(GUIText(121)));
     cancel_->setAccessibleName(cancel_->text());
+    ShowCardDataInUse();
+}
+
+void TfmGeneralOptions::ShowCardDataInUse() {
+    const std::string importedDir = config_.ImportedCardDataDir();
+    const bool imported = config_.UseImportedCardData;
+    const QString which =
+        imported ? FromModel(GUIText(kTextImportedCardData)).arg(FromNativePath(importedDir))
+                 : FromModel(GUIText(kTextSampleCardData));
+    cardDataInUse_->setText(FromModel(GUIText(kTextCardDataInUse)) + which);
+    switchCardData_->setText(
+        FromModel(GUIText(imported ? kTextUseSampleCardData : kTextUseImportedCardData)));
+    switchCardData_->setAccessibleName(switchCardData_->text());
+    switchCardData_->setAccessibleDescription(cardDataInUse_->text());
+    // Back to the sample always; on to the imported data once there is some.
+    switchCardData_->setEnabled(imported || FileExists(importedDir + "CardList.dat"));
+}
+
+void TfmGeneralOptions::SwitchCardData() {
+    config_.UseImportedCardData = !config_.UseImportedCardData;
+    try {
+        config_.SaveGeneralSettings();
+    } catch (const std::exception& e) {
+        config_.UseImportedCardData = !config_.UseImportedCardData;
+        ShowErrorBox(this, SettingsNotSavedText(e));
+        return;
+    }
+    ShowCardDataInUse();
+    QMessageBox question(QMessageBox::Question, windowTitle(),
+                         FromModel(GUIText(kTextRestartForCardDataChoice)), QMessageBox::NoButton,
+                         this);
+    question.setObjectName("fmRestartForCardData");
+    QPushButton* restart =
+        question.addButton(FromModel(GUIText(kTextRestart)), QMessageBox::AcceptRole);
+    restart->setObjectName("BBRestart");
+    question.addButton(FromModel(GUIText(kTextLater)), QMessageBox::RejectRole)
+        ->setObjectName("BBLater");
+    question.setDefaultButton(restart);
+    question.exec();
+    if (question.clickedButton() != restart)
+        return;
+    restartRequested_ = true;
+    accept();
+    if (result() != QDialog::Accepted)
+        restartRequested_ = false;
 }
 
 void TfmGeneralOptions::accept() {
@@ -111,7 +172,9 @@ void TfmGeneralOptions::accept() {
 }
 
 void TfmGeneralOptions::ImportCardData() {
-    if (RunCardDataImport(this, config_) != TCardDataImportEnd::RestartChosen)
+    const TCardDataImportEnd end = RunCardDataImport(this, config_);
+    ShowCardDataInUse();
+    if (end != TCardDataImportEnd::RestartChosen)
         return;
     // Leaving for the restart keeps what was edited here, as OK does; when the settings cannot
     // be written the window stays and so does the program.

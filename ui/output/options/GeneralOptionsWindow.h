@@ -2,11 +2,13 @@
 // template, the card picture folder and the custom format file. Modal, made for one use. OK
 // stores the edited values and writes the general settings; Cancel stores nothing of them. The
 // picture folder and the custom format file take effect as soon as they are chosen. "Import card
-// data..." imports the community's card data into the data folder, whatever becomes of the rest.
+// data..." imports the community's card data into a data folder of its own, whatever becomes of
+// the rest; a line says which catalogue is read, with a button to turn to the other.
 #pragma once
 
 #include <QDialog>
 
+class QLabel;
 class QPushButton;
 class QTabWidget;
 
@@ -37,6 +39,9 @@ protected:
 
 private:
     void ImportCardData();
+    // Turns from the imported card data to the sample catalogue or back, and offers a restart.
+    void SwitchCardData();
+    void ShowCardDataInUse();
 
     TdmConfiguration& config_;
     QTabWidget* tabs_;
@@ -44,6 +49,8 @@ private:
     TDefaultValuesPage* defaults_;
     TFileNamingPage* naming_;
     TImageLibraryPage* images_;
+    QLabel* cardDataInUse_;
+    QPushButton* switchCardData_;
     TCustomFormatPage* customFormat_;
     QPushButton* importCardData_;
     QPushButton* ok_;
