@@ -29,8 +29,8 @@ constexpr const char* kUsage =
     "that name no card (with the closest titles), or a title that several cards\n"
     "bear, are printed on standard error and left out; so are lines read as the\n"
     "deck's title, format, author or notes, a sideboard (kept in the notes) and\n"
-    "prose. What the file was taken for is said first; a deck file given instead\n"
-    "(told by its content) is copied.\n"
+    "prose. When lines are left out, what the file was taken for is said first; a\n"
+    "deck file given instead (told by its content) is copied.\n"
     "\n"
     "  -o DECK.tmd           the deck file to write (replaced atomically)\n"
     "  --catalogue PATH      card catalogue (default: the one the programs read)\n"
@@ -66,11 +66,13 @@ int RunDeckImportText(ToolContext& ctx) {
         return kExitUsage;
     }
 
-    // A deck file is told by its content, whatever its name: it is copied as it reads. What
-    // the file was taken for is said first, so that a refusal reads in its light.
+    // A deck file is told by its content, whatever its name: it is copied as it reads. When
+    // anything is wrong, what the file was taken for is said first, so that the messages read
+    // in its light.
     const TDeckTextKind kind = DeckTextKindOf(bytes);
-    ctx.err << Cp1252ToUtf8(DeckTextKindMessage(kind)) << '\n';
+    const std::string takenFor = Cp1252ToUtf8(DeckTextKindMessage(kind)) + '\n';
     if (kind == TDeckTextKind::Binary) {
+        ctx.err << takenFor;
         return kExitUsage;
     }
     TTextDecklist list;
@@ -78,11 +80,15 @@ int RunDeckImportText(ToolContext& ctx) {
         try {
             list.Deck.LoadFromBytes(bytes, *catalogue);
         } catch (const std::exception& e) {
+            ctx.err << takenFor;
             ctx.err << "tmtool deck import-text: " << Cp1252ToUtf8(e.what()) << '\n';
             return kExitUsage;
         }
     } else {
         list = TTextDecklistReader(*catalogue).Read(bytes);
+    }
+    if (!list.Unmatched.empty()) {
+        ctx.err << takenFor;
     }
     for (const auto& line : list.Unmatched) {
         ctx.err << Cp1252ToUtf8(UnmatchedLineMessage(line, french)) << '\n';
