@@ -523,6 +523,10 @@ TDecklistLineShape ParseDecklistLine(std::string_view rawLine, TDecklistSection 
         line = Trim(plain);
     }
     line = WithoutBullet(line);
+    // Rules and ornaments ("-----", "***", "==="): no card, no heading.
+    if (line.find_first_not_of(" \t-=*_~+.|") == std::string_view::npos) {
+        return shape;
+    }
     if (const auto heading = DecklistHeadingOf(WithoutHeadingMarks(line));
         heading != TDecklistSection::None) {
         shape.Section = heading;
