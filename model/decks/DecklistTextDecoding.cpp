@@ -175,7 +175,10 @@ std::string DecodeDecklistText(std::string_view bytes, bool* utf8) {
     if (isUtf8) {
         return Utf8ToDecklistText(bytes);
     }
-    // Windows-1252 bytes broke the UTF-8, or there is none: each line decides for itself, so
+    if (!nonAscii) {
+        return std::string(bytes);
+    }
+    // Windows-1252 bytes broke the UTF-8: each line decides for itself, so
     // one line pasted from another source does not garble the others.
     std::string text;
     text.reserve(bytes.size());

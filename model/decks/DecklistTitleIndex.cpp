@@ -14,6 +14,9 @@ namespace {
 
 constexpr char kBullet = '\x95';
 
+// No card's title comes near this, blanks and all: longer text is looked up no further.
+constexpr std::size_t kLongestTitleText = 1024;
+
 // Signs people type in place of one another: typographic apostrophes and dashes, the
 // no-break space.
 char PlainSign(char c) {
@@ -136,6 +139,9 @@ std::vector<TCardInfoItem*> TDecklistTitleIndex::SitePrintings(const TCardInfoIt
 
 std::vector<TCardInfoItem*> TDecklistTitleIndex::ClosestTitles(std::string_view title,
                                                                std::size_t count) const {
+    if (title.size() > kLongestTitleText) {
+        return {};
+    }
     const std::string key = DecklistTitleKey(title);
     if (key.size() < 3 || key.size() > longestKey_ + 3) {
         return {};
@@ -212,6 +218,9 @@ TDecklistTitleMatch TDecklistTitleIndex::Lookup(const Map& map, const std::strin
 }
 
 TDecklistTitleMatch TDecklistTitleIndex::FindTitle(std::string_view title) const {
+    if (title.size() > kLongestTitleText) {
+        return {};
+    }
     const std::string key = DecklistTitleKey(title);
     if (key.empty()) {
         return {};

@@ -40,7 +40,9 @@ std::vector<std::string_view> DecklistLineViews(std::string_view text) {
 // The card a title names; "Title - Subtitle" is read like "Title, Subtitle".
 std::optional<TDecklistTitleMatch> FindTitleCard(const TDecklistTitleIndex& index,
                                                  std::string_view text) {
-    if (text.empty()) {
+    // Far longer than any title: a long line is read once, not searched again and again.
+    constexpr std::size_t kLongestTitleText = 1024;
+    if (text.empty() || text.size() > kLongestTitleText) {
         return std::nullopt;
     }
     TDecklistTitleMatch match = index.FindTitle(text);
@@ -401,9 +403,9 @@ public:
         TDecklistLineShape shape;
         if (table_ && DecklistHeadingOf(line) == TDecklistSection::None) {
             shape = DecklistTableRow(*table_, line);
-        } else if (!table_ && line.find_first_of("\t,;") != std::string_view::npos &&
+        } else if (!cardSeen_ && line.find_first_of("\t,;") != std::string_view::npos &&
                    (table_ = DecklistTableOf(line))) {
-            return; // the header row
+            return; // the header row, which comes before any card
         }
         if (shape.Kind == TDecklistLineKind::Skip) {
             shape = ParseDecklistLine(line, section_);
@@ -428,6 +430,7 @@ public:
             Sideboard(number, line);
             return;
         }
+        cardSeen_ = true;
         Card(shape, number, line);
     }
 
@@ -439,7 +442,7 @@ public:
         }
         const std::vector<TSiteChoice> choices =
             ChooseSitePrintings(listed, SitePathOfFormat(result_.Deck.DeckFormat));
-        bool reordered = false;
+        const auto firstSiteReport = static_cast<std::ptrdiff_t>(result_.Unmatched.size());
         for (std::size_t i = 0; i < sites_.size(); ++i) {
             PendingSite& site = sites_[i];
             TDecklistUnmatchedLine report = std::move(site.Report);
@@ -466,15 +469,19 @@ public:
                 reported = report.Problem == TDecklistProblem::UnknownID;
             }
             if (reported) {
-                reordered = true;
                 result_.Unmatched.push_back(std::move(report));
             }
         }
-        if (reordered) {
-            std::stable_sort(result_.Unmatched.begin(), result_.Unmatched.end(),
-                             [](const TDecklistUnmatchedLine& a, const TDecklistUnmatchedLine& b) {
-                                 return a.LineNumber < b.LineNumber;
-                             });
+        // The reports of the sites, in line order, among the others, in line order too.
+        auto& unmatched = result_.Unmatched;
+        const auto middle = unmatched.begin() + firstSiteReport;
+        if (middle != unmatched.begin() && middle != unmatched.end() &&
+            (middle - 1)->LineNumber > middle->LineNumber) {
+            std::inplace_merge(
+                unmatched.begin(), middle, unmatched.end(),
+                [](const TDecklistUnmatchedLine& a, const TDecklistUnmatchedLine& b) {
+                    return a.LineNumber < b.LineNumber;
+                });
         }
     }
 
@@ -485,7 +492,9 @@ private:
         LineOutcome outcome = ReadCardLine(index_, shape, section_, filler_, report, site);
         if (outcome == LineOutcome::Reported && report.Problem == TDecklistProblem::NoCard) {
             // Notes after the title: "Title x2 (starting)", "Title // note", "Title.".
-            const std::string_view noted = WithoutLineNotes(line);
+            constexpr std::size_t kLongestNotedLine = 4096;
+            const std::string_view noted =
+                line.size() > kLongestNotedLine ? line : WithoutLineNotes(line);
             if (noted.size() != line.size() && !noted.empty()) {
                 TDecklistLineShape plain = ParseDecklistLine(noted, section_);
                 TDecklistUnmatchedLine again;
@@ -584,6 +593,7 @@ private:
     std::optional<TDecklistTable> table_;
     std::vector<PendingSite> sites_;
     bool sideboardStarted_ = false;
+    bool cardSeen_ = false;
     int suggested_ = 0;
 };
 

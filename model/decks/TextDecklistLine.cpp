@@ -620,8 +620,11 @@ bool IsDecklistDetailLine(std::string_view line) {
         }
         return keys;
     }();
+    // The labels are short: the start of a long line tells.
+    constexpr std::size_t kLabelPart = 256;
     std::string unused;
-    const std::string key = DecklistTitleKey(WithoutMarkup(Trim(line), unused));
+    const std::string key =
+        DecklistTitleKey(WithoutMarkup(Trim(line).substr(0, kLabelPart), unused));
     for (const std::string& labelKey : kLabelKeys) {
         if (key.size() >= labelKey.size() && key.compare(0, labelKey.size(), labelKey) == 0 &&
             (key.size() == labelKey.size() || key[labelKey.size()] == ' ' ||
