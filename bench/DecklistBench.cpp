@@ -4,6 +4,7 @@
 // baseline.
 #include "CardInfo.h"
 #include "CardInfoList.h"
+#include "CardText.h"
 #include "DeckArchiveGenerator.h"
 #include "TextDecklist.h"
 
@@ -11,13 +12,15 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 using namespace tallowmere;
 
 namespace {
 
+// Large enough that a million lines of draw-deck cards stay within the copies a card may have.
 const TCardInfoList& Catalogue() {
-    return *bench::GeneratedDeckArchive(1).catalogue;
+    return *bench::GeneratedDeckArchive(1, 20000).catalogue;
 }
 
 const TTextDecklistReader& Reader() {
@@ -25,10 +28,24 @@ const TTextDecklistReader& Reader() {
     return reader;
 }
 
-// A million lines: cards by title with quantities in the shapes players write, and headings.
+// A million lines: draw-deck cards by title, one copy each in the shapes players write, and
+// headings.
 const std::string& LongList() {
     static const std::string text = [] {
         const TCardInfoList& catalogue = Catalogue();
+        // Draw-deck cards whose full title names them alone (the generated titles repeat).
+        std::vector<std::string> titles;
+        for (int i = 0; i < catalogue.Count(); ++i) {
+            const TCardInfoItem* card = catalogue.Items(i);
+            if (card->Side != TCardSide::FP && card->Side != TCardSide::Shadow) {
+                continue;
+            }
+            std::string title = DisplayTitle(*card, false, false);
+            const TTextDecklist alone = Reader().ReadDecoded(title);
+            if (alone.Unmatched.empty() && alone.CardLineCount == 1) {
+                titles.push_back(std::move(title));
+            }
+        }
         std::string list;
         constexpr int kLines = 1'000'000;
         for (int i = 0; i < kLines; ++i) {
@@ -36,9 +53,10 @@ const std::string& LongList() {
                 list += i % 200 == 0 ? "Free Peoples:\r\n" : "Shadow:\r\n";
                 continue;
             }
-            const TCardInfoItem& card = *catalogue.Items(i % catalogue.Count());
-            list += (i % 3 == 0 ? "- 2x " : i % 3 == 1 ? "" : "* ") + card.TitleVO;
-            list += i % 3 == 1 ? " x3\r\n" : "\r\n";
+            const std::string& title = titles[static_cast<std::size_t>(i) % titles.size()];
+            list += i % 3 == 0 ? "- 1x " : i % 3 == 1 ? "" : "* ";
+            list += title;
+            list += i % 3 == 1 ? " x1\r\n" : "\r\n";
         }
         return list;
     }();
@@ -68,9 +86,13 @@ void SplitBytes(benchmark::State& state, const std::string& text) {
 }
 
 void ReadList(benchmark::State& state, const std::string& text) {
+    std::size_t reported = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(Reader().Read(text).CardLineCount);
+        const TTextDecklist list = Reader().Read(text);
+        reported = list.Unmatched.size();
+        benchmark::DoNotOptimize(list.CardLineCount);
     }
+    state.counters["reported"] = static_cast<double>(reported);
     state.SetBytesProcessed(state.iterations() * static_cast<long long>(text.size()));
 }
 
