@@ -8,6 +8,7 @@
 #include "PlainDecklist.h"
 #include "ToolSupport.h"
 
+#include <memory>
 #include <ostream>
 
 namespace tallowmere::tool {
@@ -94,7 +95,13 @@ int RunDeckExport(ToolContext& ctx) {
     TExportOptions options;
     options.ShortDateFormat = DatePatternFromUtf8(DateFormat(args));
 
-    const auto catalogue = LoadToolCatalogue(CataloguePath(args, ctx));
+    std::unique_ptr<TCardInfoList> catalogue;
+    try {
+        catalogue = LoadToolCatalogue(CataloguePath(args, ctx));
+    } catch (const std::exception& e) {
+        ctx.err << "tmtool deck: " << Cp1252ToUtf8(e.what()) << '\n';
+        return kExitUsage;
+    }
     TDeckList deck;
     std::string message;
     if (!LoadToolDeck(args.Positional()[0], *catalogue, deck, message)) {

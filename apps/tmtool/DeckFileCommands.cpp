@@ -63,7 +63,13 @@ bool ParseDeckArgs(ToolContext& ctx, ArgParser& args, const char* usage) {
 // Loads the deck named on the command line; prints the loading error when it cannot.
 bool LoadDeck(ToolContext& ctx, const ArgParser& args, const std::string& path, TDeckList& deck,
               std::unique_ptr<TCardInfoList>& catalogue) {
-    catalogue = LoadToolCatalogue(CataloguePath(args, ctx));
+    try {
+        catalogue = LoadToolCatalogue(CataloguePath(args, ctx));
+    } catch (const std::exception& e) {
+        // A catalogue that cannot be read is an input the command cannot use, as the deck.
+        ctx.err << "tmtool deck: " << Cp1252ToUtf8(e.what()) << '\n';
+        return false;
+    }
     std::string message;
     if (!LoadToolDeck(path, *catalogue, deck, message)) {
         ctx.err << Cp1252ToUtf8(message) << '\n';

@@ -26,18 +26,20 @@ constexpr const char* kUsage =
     "(\"Title (1R2T)\"); headings, empty lines and lines starting with # or // are\n"
     "skipped. The forum, text and Apprentice exports read back, sites in the slots\n"
     "they give (\"Site 6: Title\"). Each card goes where its type puts it. Lines\n"
-    "that name no card, or a title that several cards bear, are printed on\n"
-    "standard error and left out. A deck file given instead (told by its content)\n"
-    "is copied.\n"
+    "that name no card (with the closest titles), or a title that several cards\n"
+    "bear, are printed on standard error and left out; so are lines read as the\n"
+    "deck's title, format, author or notes, a sideboard (kept in the notes) and\n"
+    "prose. When lines are left out, what the file was taken for is said first; a\n"
+    "deck file given instead (told by its content) is copied.\n"
     "\n"
     "  -o DECK.tmd           the deck file to write (replaced atomically)\n"
     "  --catalogue PATH      card catalogue (default: the one the programs read)\n"
     "  --lang fr|en          language of the card titles in messages (default en)\n"
     "  --ui-lang fr|en       language of messages (default en)\n"
     "\n"
-    "Exit status: 0 when every line was taken, 1 when some were left out (the deck\n"
-    "of the others is still written), 2 when the list or the catalogue cannot be\n"
-    "read or the deck cannot be written (no deck is written then).\n";
+    "Exit status: 0 when every card line was taken, 1 when some were left out (the\n"
+    "deck of the others is still written), 2 when the list or the catalogue cannot\n"
+    "be read or the deck cannot be written (no deck is written then).\n";
 
 } // namespace
 
@@ -64,27 +66,48 @@ int RunDeckImportText(ToolContext& ctx) {
         return kExitUsage;
     }
 
-    // A deck file is told by its content, whatever its name: it is copied as it reads.
+    // A deck file is told by its content, whatever its name: it is copied as it reads. When
+    // anything is wrong, what the file was taken for is said first, so that the messages read
+    // in its light.
+    const TDeckTextKind kind = DeckTextKindOf(bytes);
+    const std::string takenFor = Cp1252ToUtf8(DeckTextKindMessage(kind)) + '\n';
+    if (kind == TDeckTextKind::Binary) {
+        ctx.err << takenFor;
+        return kExitUsage;
+    }
     TTextDecklist list;
-    if (const TDeckTextKind kind = DeckTextKindOf(bytes);
-        kind == TDeckTextKind::DeckFile || kind == TDeckTextKind::Binary) {
+    if (kind == TDeckTextKind::DeckFile) {
         try {
             list.Deck.LoadFromBytes(bytes, *catalogue);
         } catch (const std::exception& e) {
+            ctx.err << takenFor;
             ctx.err << "tmtool deck import-text: " << Cp1252ToUtf8(e.what()) << '\n';
             return kExitUsage;
         }
     } else {
         list = TTextDecklistReader(*catalogue).Read(bytes);
     }
+    if (!list.Unmatched.empty()) {
+        ctx.err << takenFor;
+    }
     for (const auto& line : list.Unmatched) {
         ctx.err << Cp1252ToUtf8(UnmatchedLineMessage(line, french)) << '\n';
     }
+    for (const auto& line : list.Remarks) {
+        ctx.err << Cp1252ToUtf8(RemarkLineMessage(line)) << '\n';
+    }
+    // The deck is checked as it would be read back before anything is written: the writer
+    // refuses what the reader would.
     try {
         list.Deck.SaveToFile(*output);
     } catch (const std::exception& e) {
         ctx.err << "tmtool deck import-text: " << Cp1252ToUtf8(e.what()) << '\n';
         return kExitUsage;
+    }
+    if (!list.Remarks.empty()) {
+        ctx.err << Cp1252ToUtf8(FormatInts(GUIText(kTextDecklistRemarkCount),
+                                           {static_cast<long long>(list.Remarks.size())}))
+                << '\n';
     }
     if (!list.Unmatched.empty()) {
         ctx.err << Cp1252ToUtf8(FormatInts(GUIText(kTextDecklistUnmatchedCount),

@@ -86,8 +86,8 @@ bool LoadToolDeck(const std::string& path, const TCardInfoList& catalogue, TDeck
     }
 }
 
-int DeckLoadFailureCode(const std::string& path) {
-    return FileExists(path) ? kExitFailure : kExitUsage;
+int DeckLoadFailureCode(const std::string&) {
+    return kExitUsage;
 }
 
 void ApplyUiLanguage(const ArgParser& args) {

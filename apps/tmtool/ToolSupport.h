@@ -48,7 +48,8 @@ std::string DateFormat(const ArgParser& args);
 // there says "File not found : " and its path.
 bool LoadToolDeck(const std::string& path, const TCardInfoList& catalogue, TDeckList& deck,
                   std::string& message);
-// The exit code of a deck that failed to load: 2 when the file is not there, 1 otherwise.
+// The exit code of a deck that failed to load, missing or unreadable: 2, as every command
+// that cannot read its input exits (1 says the command ran and found something wrong).
 int DeckLoadFailureCode(const std::string& path);
 
 // Folder of a path with a trailing '/', "./" for a bare name.

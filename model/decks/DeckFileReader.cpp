@@ -5,6 +5,7 @@
 #include "CardInfoList.h"
 #include "DeckFileFormat.h"
 #include "DeckList.h"
+#include "DecklistSitePaths.h"
 #include "Errors.h"
 #include "IniFile.h"
 #include "TextUtil.h"
@@ -232,21 +233,11 @@ private:
             if (!card) {
                 Fail(kTextUnknownSite, n);
             }
-            if (!FitsSlot(*card, n)) {
+            if (!SiteFitsSlot(*card, n)) {
                 Fail(kTextBadSite, n);
             }
             deck_.SetSite(n, card);
         }
-    }
-
-    // A numbered site of any block goes to its own slot only; an unnumbered site to any slot.
-    static bool FitsSlot(const TCardInfoItem& card, int n) {
-        const int type = static_cast<int>(card.CardType);
-        const int offset = n - 1;
-        return card.CardType == TCardType::Site ||
-               type == static_cast<int>(TCardType::Site1) + offset ||
-               type == static_cast<int>(TCardType::SiteT1) + offset ||
-               type == static_cast<int>(TCardType::SiteR1) + offset;
     }
 
     void ReadDrawDeck(std::string_view countKey, std::string_view section, TCardSide side,

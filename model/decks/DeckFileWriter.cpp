@@ -5,6 +5,7 @@
 #include "CardText.h"
 #include "DeckFileFormat.h"
 #include "DeckList.h"
+#include "DecklistSitePaths.h"
 #include "Errors.h"
 #include "FileIO.h"
 #include "IniFile.h"
@@ -124,9 +125,29 @@ void CheckDrawDeck(const TDeckCardList& list, TCardSide side, const TDrawDeckTex
     }
 }
 
+// The adventure deck checked as the reader checks it: a ring-bearer that cannot bear the Ring,
+// a One Ring that is none, a site in a slot its number forbids.
+void CheckAdventureDeck(const TDeckList& deck) {
+    constexpr int kTextBadRingBearer = 85;
+    constexpr int kTextBadOneRing = 87;
+    constexpr int kTextBadSite = 89;
+    if (deck.RingBearer && deck.RingBearer->CardType != TCardType::RingBearer) {
+        throw TmError(GUIText(kTextBadRingBearer));
+    }
+    if (deck.OneRing() && deck.OneRing()->CardType != TCardType::OneRing) {
+        throw TmError(GUIText(kTextBadOneRing));
+    }
+    for (int n = 1; n <= kSiteSlotCount; ++n) {
+        if (const TCardInfoItem* site = deck.GetSite(n); site && !SiteFitsSlot(*site, n)) {
+            throw TmError(FormatInts(GUIText(kTextBadSite), {n}));
+        }
+    }
+}
+
 } // namespace
 
 std::string TDeckList::SaveToBytes() const {
+    CheckAdventureDeck(*this);
     CheckDrawDeck(FreePeople, TCardSide::FP, kFreePeopleDrawDeckTexts);
     CheckDrawDeck(Shadow, TCardSide::Shadow, kShadowDrawDeckTexts);
     std::string out;

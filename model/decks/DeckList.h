@@ -123,8 +123,9 @@ public:
     // TmError with the numbered message in the interface language at the first bad value,
     // leaving the deck partly filled. A missing or unreadable file reads as one with no keys.
     // SaveToFile writes atomically and sets FileName only on success. Both writers throw TmError,
-    // with the message reading would give, rather than write a draw deck line that would not
-    // read back (no card, a card of another side, a quantity below 1). Text values come back
+    // with the message reading would give, rather than write a card that would not read back
+    // (a draw deck line with no card, a card of another side or a quantity below 1; a site in a
+    // slot its number forbids, a ring-bearer or One Ring of the wrong type). Text values come back
     // exactly; a notes line too long for one value is written over several lines.
     void LoadFromFile(const std::string& fileName, const TCardInfoList& catalogue);
     // The same reading from bytes in memory; FileName stays empty.

@@ -122,6 +122,28 @@ std::string Utf8ToDecklistText(std::string_view utf8) {
     return out;
 }
 
+// UTF-16 saved without its byte order mark: in its first bytes, nearly every other byte is NUL
+// and the bytes beside them are not. 1 big-endian, -1 little-endian, 0 neither.
+int Utf16WithoutMark(std::string_view bytes) {
+    const std::size_t units = std::min<std::size_t>(bytes.size(), 4096) / 2;
+    if (units < 2) {
+        return 0;
+    }
+    std::size_t evenNul = 0;
+    std::size_t oddNul = 0;
+    for (std::size_t i = 0; i < units; ++i) {
+        evenNul += bytes[2 * i] == '\0' ? 1 : 0;
+        oddNul += bytes[2 * i + 1] == '\0' ? 1 : 0;
+    }
+    if (evenNul * 10 >= units * 9 && oddNul * 10 <= units) {
+        return 1;
+    }
+    if (oddNul * 10 >= units * 9 && evenNul * 10 <= units) {
+        return -1;
+    }
+    return 0;
+}
+
 } // namespace
 
 std::string DecodeDecklistText(std::string_view bytes, bool* utf8) {
@@ -138,6 +160,13 @@ std::string DecodeDecklistText(std::string_view bytes, bool* utf8) {
         bytes.remove_prefix(kByteOrderMark.size());
         marked = true;
     }
+    if (!marked) {
+        if (const int endian = Utf16WithoutMark(bytes); endian != 0) {
+            converted = Utf16ToUtf8(bytes, endian > 0);
+            bytes = converted;
+            marked = true;
+        }
+    }
     bool nonAscii = false;
     const bool isUtf8 = IsValidUtf8(bytes, nonAscii) && (nonAscii || marked);
     if (utf8) {
@@ -146,8 +175,28 @@ std::string DecodeDecklistText(std::string_view bytes, bool* utf8) {
     if (isUtf8) {
         return Utf8ToDecklistText(bytes);
     }
-    std::string text(bytes);
-    std::replace(text.begin(), text.end(), '\xA0', ' ');
+    if (!nonAscii) {
+        return std::string(bytes);
+    }
+    // Windows-1252 bytes broke the UTF-8: each line decides for itself, so
+    // one line pasted from another source does not garble the others.
+    std::string text;
+    text.reserve(bytes.size());
+    std::size_t start = 0;
+    while (start < bytes.size()) {
+        std::size_t end = bytes.find('\n', start);
+        end = end == std::string_view::npos ? bytes.size() : end + 1;
+        const std::string_view line = bytes.substr(start, end - start);
+        bool lineNonAscii = false;
+        if (IsValidUtf8(line, lineNonAscii) && lineNonAscii) {
+            text += Utf8ToDecklistText(line);
+        } else {
+            const std::size_t at = text.size();
+            text += line;
+            std::replace(text.begin() + static_cast<std::ptrdiff_t>(at), text.end(), '\xA0', ' ');
+        }
+        start = end;
+    }
     return text;
 }
 

@@ -2,15 +2,20 @@
 
 #include "CardInfo.h"
 #include "CardInfoList.h"
+#include "CardVocabulary.h"
 #include "SearchKey.h"
 #include "TextUtil.h"
 
+#include <algorithm>
 #include <unordered_set>
 
 namespace tallowmere {
 namespace {
 
 constexpr char kBullet = '\x95';
+
+// No card's title comes near this, blanks and all: longer text is looked up no further.
+constexpr std::size_t kLongestTitleText = 1024;
 
 // Signs people type in place of one another: typographic apostrophes and dashes, the
 // no-break space.
@@ -89,6 +94,9 @@ TDecklistTitleIndex::TDecklistTitleIndex(const TCardInfoList& catalogue) : catal
             collectorNumbers_[UpperAscii(card->CollectorInfo)].push_back(card);
         }
         add(full, fullVO, card);
+        if (IsSiteType(card->CardType)) {
+            sites_[fullVO].push_back(card);
+        }
         add(full, DecklistTitleKey(FullTitle(card->TitleVF, card->SubtitleVF)), card);
         if (!card->SubtitleVO.empty()) {
             add(bare, DecklistTitleKey(card->TitleVO), card);
@@ -116,6 +124,89 @@ TDecklistTitleIndex::TDecklistTitleIndex(const TCardInfoList& catalogue) : catal
     };
     reduce(full, fullTitles_);
     reduce(bare, bareTitles_);
+    for (const auto& [key, entry] : fullTitles_) {
+        longestKey_ = std::max(longestKey_, key.size());
+    }
+}
+
+std::vector<TCardInfoItem*> TDecklistTitleIndex::SitePrintings(const TCardInfoItem& site) const {
+    const auto it = sites_.find(DecklistTitleKey(FullTitle(site.TitleVO, site.SubtitleVO)));
+    if (it == sites_.end()) {
+        return {const_cast<TCardInfoItem*>(&site)};
+    }
+    return it->second;
+}
+
+std::vector<TCardInfoItem*> TDecklistTitleIndex::ClosestTitles(std::string_view title,
+                                                               std::size_t count) const {
+    if (title.size() > kLongestTitleText) {
+        return {};
+    }
+    const std::string key = DecklistTitleKey(title);
+    if (key.size() < 3 || key.size() > longestKey_ + 3) {
+        return {};
+    }
+    // A few letters off in a short title, more in a long one.
+    const std::size_t allowed = key.size() <= 5 ? 1 : key.size() <= 12 ? 2 : 3;
+    struct Near {
+        std::size_t distance;
+        const std::string* key;
+        TCardInfoItem* card;
+    };
+    std::vector<Near> near;
+    std::vector<std::size_t> previous(key.size() + 1), row(key.size() + 1), before(key.size() + 1);
+    for (const Map* map : {&fullTitles_, &bareTitles_}) {
+        for (const auto& [other, entry] : *map) {
+            if (other.size() + allowed < key.size() || other.size() > key.size() + allowed) {
+                continue;
+            }
+            // Edit distance with transpositions, given up once past `allowed`.
+            for (std::size_t j = 0; j <= key.size(); ++j) {
+                row[j] = j;
+            }
+            std::size_t best = 0;
+            for (std::size_t i = 1; i <= other.size(); ++i) {
+                before.swap(previous);
+                previous.swap(row);
+                row[0] = i;
+                best = row[0];
+                for (std::size_t j = 1; j <= key.size(); ++j) {
+                    const std::size_t cost = other[i - 1] == key[j - 1] ? 0 : 1;
+                    row[j] = std::min({previous[j] + 1, row[j - 1] + 1, previous[j - 1] + cost});
+                    if (i > 1 && j > 1 && other[i - 1] == key[j - 2] &&
+                        other[i - 2] == key[j - 1]) {
+                        row[j] = std::min(row[j], before[j - 2] + 1);
+                    }
+                    best = std::min(best, row[j]);
+                }
+                if (best > allowed) {
+                    break;
+                }
+            }
+            if (best > allowed || row[key.size()] > allowed) {
+                continue;
+            }
+            if (entry.card) {
+                near.push_back({row[key.size()], &other, entry.card});
+            }
+            for (TCardInfoItem* card : entry.candidates) {
+                near.push_back({row[key.size()], &other, card});
+            }
+        }
+    }
+    std::sort(near.begin(), near.end(), [](const Near& a, const Near& b) {
+        return a.distance != b.distance ? a.distance < b.distance : *a.key < *b.key;
+    });
+    std::vector<TCardInfoItem*> cards;
+    for (const Near& n : near) {
+        if (cards.size() == count) {
+            break;
+        }
+        if (std::find(cards.begin(), cards.end(), n.card) == cards.end()) {
+            cards.push_back(n.card);
+        }
+    }
+    return cards;
 }
 
 TDecklistTitleMatch TDecklistTitleIndex::Lookup(const Map& map, const std::string& key) {
@@ -127,6 +218,9 @@ TDecklistTitleMatch TDecklistTitleIndex::Lookup(const Map& map, const std::strin
 }
 
 TDecklistTitleMatch TDecklistTitleIndex::FindTitle(std::string_view title) const {
+    if (title.size() > kLongestTitleText) {
+        return {};
+    }
     const std::string key = DecklistTitleKey(title);
     if (key.empty()) {
         return {};

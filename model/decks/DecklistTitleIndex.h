@@ -43,6 +43,11 @@ public:
     // The ID, or the collector number the exports show for it ("4R1*" for 4R1T): the
     // printings a collector number stands for, in catalogue order.
     std::vector<TCardInfoItem*> FindPrintings(std::string_view id) const;
+    // Every site printed under the English title of `site`, on any path, in catalogue order.
+    std::vector<TCardInfoItem*> SitePrintings(const TCardInfoItem& site) const;
+    // The cards whose titles are closest to a title that names none (a few letters off),
+    // closest first, at most `count`; nothing for a title longer than any card's.
+    std::vector<TCardInfoItem*> ClosestTitles(std::string_view title, std::size_t count) const;
 
 private:
     struct Entry {
@@ -56,6 +61,8 @@ private:
     Map fullTitles_; // "TITLE, SUBTITLE", or the title of a card without subtitle
     Map bareTitles_; // the title alone of cards with a subtitle
     std::unordered_map<std::string, std::vector<TCardInfoItem*>> collectorNumbers_; // upper case
+    std::unordered_map<std::string, std::vector<TCardInfoItem*>> sites_; // by English full title
+    std::size_t longestKey_ = 0;
 };
 
 } // namespace tallowmere

@@ -27,6 +27,8 @@ enum class TDecklistSection {
     FreePeoples,
     Shadow,
     DrawDeck,
+    Sideboard,          // cards kept out of the deck: its notes take them
+    StartingFellowship, // the card's type decides, as without a heading
 };
 
 // The heading of a section as plain decklists write it: "Ring-bearer", "Ring", "Adventure
@@ -43,39 +45,63 @@ TDecklistSection DecklistHeadingOf(std::string_view line, bool beforeCard = fals
 
 // Why a line was left out.
 enum class TDecklistProblem {
-    NoCard,            // no card has this title or ID
-    Ambiguous,         // a bare title that several different cards bear (Candidates)
-    NotInDeck,         // the card belongs to no part of a deck (no side, no adventure deck type)
-    RingBearerTaken,   // another ring-bearer came before
-    OneRingTaken,      // another One Ring came before
-    SiteSlotTaken,     // a numbered site whose slot (SiteSlot) holds another site
-    SiteSlotsFull,     // an unnumbered site when the nine slots are taken
-    SitesMixed,        // numbered and unnumbered sites together
-    SiteAlreadyChosen, // an unnumbered site of a title already taken
-    UnknownID,         // no card has the ID named on the line (ID); Taken when its title
-                       // alone named one card, which went in instead
-    NotARingBearer,    // "Ring-bearer: Title" names a card that cannot bear the Ring
-    OneCopyOnly,       // a quantity above 1 for the ring-bearer or The One Ring (Taken)
+    NoCard,             // no card has this title or ID
+    Ambiguous,          // a bare title that several different cards bear (Candidates)
+    NotInDeck,          // the card belongs to no part of a deck (no side, no adventure deck type)
+    RingBearerTaken,    // another ring-bearer came before
+    OneRingTaken,       // another One Ring came before
+    SiteSlotTaken,      // a numbered site whose slot (SiteSlot) holds another site
+    SiteSlotsFull,      // an unnumbered site when the nine slots are taken
+    SitesMixed,         // numbered and unnumbered sites together
+    SiteAlreadyChosen,  // an unnumbered site of a title already taken
+    UnknownID,          // no card has the ID named on the line (ID); Taken when its title
+                        // alone named one card, which went in instead
+    NotARingBearer,     // "Ring-bearer: Title" names a card that cannot bear the Ring
+    OneCopyOnly,        // a quantity above 1 for the ring-bearer or The One Ring (Taken)
+    QuantityOutOfRange, // below 1 or above kMaxDecklistQuantity; Taken when lines of one card
+                        // added up past it (the copies stop there)
+    QuantityUnclear,    // "4x4 Title"
+    SiteWrongSlot,      // the site's number is not the slot the line gives (SiteSlot)
+};
+
+// Lines that are no card lines, and what became of them.
+enum class TDecklistRemark {
+    Sideboard,  // kept in the deck's notes, under "Sideboard:"
+    DeckTitle,  // "Deck name: ..." became the deck's title
+    DeckFormat, // "Format: ..." its format
+    Author,     // "Author: ..." its author
+    Notes,      // "Notes: ..." a line of its notes
+    NotACard,   // prose: no quantity, no ID, nothing like a title
+};
+
+struct TDecklistRemarkLine {
+    int LineNumber = 0;
+    std::string Text; // the line without its surrounding blanks
+    TDecklistRemark Remark = TDecklistRemark::NotACard;
 };
 
 struct TDecklistUnmatchedLine {
     int LineNumber = 0; // from 1
     std::string Text;   // the line without its surrounding blanks, Windows-1252
     TDecklistProblem Problem = TDecklistProblem::NoCard;
-    TCardInfoItem* Card = nullptr;          // the card the line named, when it named one
-    std::vector<TCardInfoItem*> Candidates; // Ambiguous: the first printing of each card
-    int SiteSlot = 0;                       // SiteSlotTaken: the slot
-    int Quantity = 1;                       // as the line gives it
-    std::string ID;                         // UnknownID: the ID as written
+    TCardInfoItem* Card = nullptr; // the card the line named, when it named one
+    // Ambiguous: the first printing of each card (of a site, one printing a path); NoCard:
+    // the titles closest to the line's, closest first.
+    std::vector<TCardInfoItem*> Candidates;
+    int SiteSlot = 0; // SiteSlotTaken, SiteWrongSlot: the slot
+    int Quantity = 1; // as the line gives it
+    std::string ID;   // UnknownID: the ID as written
     // The card went into the deck all the same: the line is reported for what was changed.
     bool Taken = false;
 };
 
 struct TTextDecklist {
     // What matched, placed as the deck editor holds it: the window that imports it shows and
-    // merges its parts as it does those of a deck file. Its general fields stay empty.
+    // merges its parts as it does those of a deck file. Its general fields stay empty but for
+    // the title, format, author and notes a share page gives; a sideboard goes to the notes.
     TDeckList Deck;
     std::vector<TDecklistUnmatchedLine> Unmatched; // in line order, at most one a line
+    std::vector<TDecklistRemarkLine> Remarks;      // in line order
     int LineCount = 0;                             // lines read
     int CardLineCount = 0; // lines that put a card in the deck (Taken ones too)
     bool Utf8 = false;     // the bytes were read as UTF-8
@@ -113,9 +139,11 @@ enum class TDeckTextKind {
     DeckFile,   // the suite's own deck file (read with TDeckList)
     Apprentice, // an Apprentice deck (read with TTextDecklistReader like a text list)
     TextList,
-    Binary, // no text at all: NUL bytes without a UTF-16 byte order mark
+    Binary, // no text: control bytes that no text file holds, in UTF-16 or not
 };
 TDeckTextKind DeckTextKindOf(std::string_view bytes);
+// "Read as a deck file", "Read as a text decklist"... in the interface language.
+std::string DeckTextKindMessage(TDeckTextKind kind);
 
 // The lines of decoded text as the reader numbers them: CR LF, a lone CR or a lone LF end a
 // line; a break at the very end starts no further line.
@@ -126,5 +154,7 @@ std::vector<std::string> SplitDecklistLines(std::string_view text);
 std::string UnmatchedLineReason(const TDecklistUnmatchedLine& line, bool frenchTitles);
 // "Line 12 : the line : the reason", in the interface language.
 std::string UnmatchedLineMessage(const TDecklistUnmatchedLine& line, bool frenchTitles);
+// "Line 12 : the line : what became of it", in the interface language.
+std::string RemarkLineMessage(const TDecklistRemarkLine& line);
 
 } // namespace tallowmere

@@ -6,8 +6,10 @@
 
 #include "TextDecklist.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tallowmere {
 
@@ -15,7 +17,11 @@ enum class TDecklistLineKind {
     Skip,    // empty, a comment, an empty site slot
     Heading, // a heading alone
     Card,    // names a card (maybe after a heading: Section)
+    Detail,  // the deck's title, format, author or a note, as share pages write them
 };
+
+// What a Detail line gives.
+enum class TDecklistDetail { None, DeckTitle, DeckFormat, Author, Notes };
 
 struct TDecklistLineShape {
     TDecklistLineKind Kind = TDecklistLineKind::Skip;
@@ -30,12 +36,36 @@ struct TDecklistLineShape {
     // may begin or end with what looks like a quantity.
     std::string BareTitle;
     std::string WholeText;
+    // A number before the title that is a site's slot when the card is a site ("1. Title",
+    // "[1] Title", "1: Title", "1 - Title"); for another card its quantity, unless the number
+    // only counts the lines ("1. Title").
+    int SlotHint = 0;
+    bool HintIsQuantity = false;
+    // "4x4 Title": two quantities, neither of which the reader may pick.
+    bool QuantityUnclear = false;
+    // The fields of a line in columns (tabs), each tried as the title when the whole fails.
+    std::vector<std::string> Columns;
+    TDecklistDetail Detail = TDecklistDetail::None;
+    std::string DetailValue;
 };
+
+// The largest quantity a line may give: far above any format's limit, far below what sums of
+// copies could overflow.
+inline constexpr int kMaxDecklistQuantity = 99;
 
 // `section`: the heading in force, under which a bare number before a site is its slot.
 TDecklistLineShape ParseDecklistLine(std::string_view line, TDecklistSection section);
 
-// "1R2T", "15RF1", "0P9", or a collector number as the exports write it ("4R1*").
+// The line without the notes players write after a title: " // note", " # note", a trailing
+// period, and brackets at its end that hold neither a quantity nor a card ID. The line itself
+// when it has none.
+std::string_view WithoutLineNotes(std::string_view line);
+
+// A quantity as a line writes it ("4", "x4", "4x", "4\xD7"); a bare number only when `bare`.
+// Larger numbers than an int holds give the largest int.
+std::optional<int> DecklistQuantityOf(std::string_view text, bool bare);
+
+// "1R2T", "15RF1", "0P9", "9R+41", or a collector number as the exports write it ("4R1*").
 bool LooksLikeCardID(std::string_view text);
 
 // A line of the exports' deck details or totals ("Event : ...", "Free Peoples Total 7") in

@@ -16,7 +16,7 @@ struct Heading {
     std::string_view french; // UTF-8 source text; these are all ASCII
 };
 
-constexpr std::array<Heading, 9> kHeadings{{
+constexpr std::array<Heading, 14> kHeadings{{
     {TDecklistSection::RingBearer, "Ring-bearer", "Porteur de l'Anneau"},
     {TDecklistSection::OneRing, "Ring", "Anneau"},
     {TDecklistSection::AdventureDeck, "Adventure deck", "Paquet d'aventure"},
@@ -27,6 +27,12 @@ constexpr std::array<Heading, 9> kHeadings{{
     // As the suite's own exports title the draw decks.
     {TDecklistSection::FreePeoples, "Free Peoples Draw Deck", "Pioche Peuples Libres"},
     {TDecklistSection::Shadow, "Shadow Draw Deck", "Pioche de l'Ombre"},
+    // Cards kept beside the deck, and the community server's headings.
+    {TDecklistSection::Sideboard, "Sideboard", "Reserve"},
+    {TDecklistSection::Sideboard, "SB", "Side"},
+    {TDecklistSection::StartingFellowship, "Starting Fellowship", "Communaute de depart"},
+    {TDecklistSection::FreePeoples, "Free Peoples Cards", "Cartes Peuples Libres"},
+    {TDecklistSection::Shadow, "Shadow Cards", "Cartes de l'Ombre"},
 }};
 
 // Labels that head a card on its own line only: alone, "The One Ring" is the card's title.
@@ -117,23 +123,58 @@ TDecklistSection DecklistHeadingOf(std::string_view line, bool beforeCard) {
 }
 
 TDeckTextKind DeckTextKindOf(std::string_view bytes) {
-    // The first lines decide: deck files open with their comment and "[General]", Apprentice
-    // decks with "//NAME:"; a text list never starts so.
+    // The first lines decide: deck files open with their comment and "[General]", or hold a
+    // draw deck's "[FreePeople]" or "[Shadow]" followed by its keys; Apprentice decks open with
+    // "//NAME:". A text list may head a part "[Shadow]", but no key follows it.
     constexpr int kLinesLookedAt = 20;
     const std::string_view start = bytes.substr(0, 4096);
     const bool utf16 = start.substr(0, 2) == "\xFF\xFE" || start.substr(0, 2) == "\xFE\xFF";
-    if (!utf16 && start.find('\0') != std::string_view::npos) {
-        return TDeckTextKind::Binary;
+    if (!utf16) {
+        // Text holds few control bytes; UTF-16 without its mark holds NULs every other byte,
+        // which leave its other bytes text.
+        std::size_t control = 0;
+        std::size_t nuls[2] = {0, 0};
+        for (std::size_t i = 0; i < start.size(); ++i) {
+            const auto c = static_cast<unsigned char>(start[i]);
+            if (c == 0) {
+                ++nuls[i % 2];
+            } else if (c < 0x20 && c != '\t' && c != '\r' && c != '\n' && c != '\f') {
+                ++control;
+            }
+        }
+        const std::size_t half = start.size() / 2;
+        const bool utf16Unmarked =
+            half > 0 && (nuls[0] * 10 >= half * 9 || nuls[1] * 10 >= half * 9);
+        const std::size_t nul = nuls[0] + nuls[1];
+        if (!utf16Unmarked && (control + nul) * 20 > start.size()) {
+            return TDeckTextKind::Binary;
+        }
+        if (utf16Unmarked) {
+            return TDeckTextKind::TextList;
+        }
     }
     int looked = 0;
+    bool drawDeckSection = false;
     for (std::string_view line : SplitLineViews(start)) {
         line = Trim(line);
         if (line.empty() || line.front() == ';') {
             continue;
         }
-        if (SameTextAscii(line, "[General]") || SameTextAscii(line, "[FreePeople]") ||
-            SameTextAscii(line, "[Shadow]")) {
+        if (SameTextAscii(line, "[General]")) {
             return TDeckTextKind::DeckFile;
+        }
+        if (drawDeckSection) {
+            const std::string_view key = Trim(line.substr(0, line.find('=')));
+            if (line.find('=') != std::string_view::npos &&
+                (SameTextAscii(key.substr(0, 6), "CardID") ||
+                 SameTextAscii(key.substr(0, 3), "Qty"))) {
+                return TDeckTextKind::DeckFile;
+            }
+            drawDeckSection = false;
+        }
+        if (SameTextAscii(line, "[FreePeople]") || SameTextAscii(line, "[Shadow]")) {
+            drawDeckSection = true;
+            continue;
         }
         if (line.size() >= 7 && SameTextAscii(line.substr(0, 7), "//NAME:")) {
             return TDeckTextKind::Apprentice;

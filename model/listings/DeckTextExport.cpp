@@ -58,17 +58,20 @@ void AddDrawDeckLines(std::vector<std::string>& lines, const TDeckCardList& list
     }
 }
 
+// A card's name in an Apprentice deck: cards imported from the community's data have no
+// Apprentice name, and go by their English full title, which reading the deck back finds.
+std::string ApprenticeNameOf(const TCardInfoItem& card) {
+    return card.ApprenticeName.empty() ? DisplayTitle(card, false, false) : card.ApprenticeName;
+}
+
 void AddApprenticeLines(std::vector<std::string>& lines, const TDeckCardList& list) {
     for (int i = 0; i < list.Count(); ++i) {
         const TDeckCardItem& item = list.Items(i);
-        if (item.Card->ApprenticeName.empty()) {
-            continue;
-        }
         std::string quantity = std::to_string(item.Quantity);
         if (quantity.size() < 9) {
             quantity.insert(0, 9 - quantity.size(), ' ');
         }
-        lines.push_back(quantity + " " + item.Card->ApprenticeName);
+        lines.push_back(quantity + " " + ApprenticeNameOf(*item.Card));
     }
 }
 
@@ -169,10 +172,9 @@ void WriteApprentice(const TDeckList& deck, std::vector<std::string>& lines, boo
     lines.emplace_back(french ? "// Pioche de l'Ombre" : "// Shadow Draw Deck");
     AddApprenticeLines(lines, deck.Shadow);
     lines.emplace_back("// start");
-    // Unlike draw-deck cards, adventure cards are written even without an Apprentice name.
     auto adventureLine = [&lines](const TCardInfoItem* card) {
         if (card) {
-            lines.push_back("        1 " + card->ApprenticeName);
+            lines.push_back("        1 " + ApprenticeNameOf(*card));
         }
     };
     adventureLine(deck.RingBearer);

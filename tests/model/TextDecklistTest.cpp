@@ -140,7 +140,7 @@ TEST(TextDecklist, EveryShapeOfALineAsAPlayerMeansIt) {
         {"x4 Goblin Runner", "SH:1C178x4", ""},
         {"Coureur Gobelin X4", "SH:1C178x4", ""},
         {"Soldat Orque (3)", "SH:1C271x3", ""},
-        {"Goblin Runner x0", "", "1:0"},
+        {"Goblin Runner x0", "", "1:12"},
         // A printing named by its ID, in brackets or in front.
         {"1 The One Ring, Isildur's Bane (1R2T)", "OR:1R2T", ""},
         {"2 Gandalf, The Grey Wizard (0P9)", "FP:0P9x2", ""},
@@ -162,8 +162,8 @@ TEST(TextDecklist, EveryShapeOfALineAsAPlayerMeansIt) {
         {"L'Anneau Unique\t1R2*\t\xE2\x80\xA2 L'Anneau Unique, Le Fl\xC3\xA9"
          "au d'Isildur",
          "OR:1R2T", ""},
-        {"Adventure Deck\n1 - [card]1U319[/card] Bag End\n2 - \n4 - Rivendell Terrace",
-         "S1:1U319 S4:1U337", ""},
+        {"Adventure Deck\n1 - [card]1U319[/card] Bag End\n2 - \n3 - Rivendell Terrace",
+         "S1:1U319 S3:1U337", ""},
         {"Paquet d'aventure\n1\t1U319\tCul-de-Sac\n2\t\n3\t1U337\tTerrasse de Fondcombe",
          "S1:1U319 S3:1U337", ""},
         {"[b]Event[/b] :Spring\nDate\t05/01/2007\n[b]Free Peoples Total[/b] 7\n"
@@ -188,7 +188,9 @@ TEST(TextDecklist, EveryShapeOfALineAsAPlayerMeansIt) {
         {"Ring-bearer: 2 Frodo, Son of Drogo", "RB:1R290", "1:11+"},
         {"Ring\nThe One Ring, The Ruling Ring x2", "OR:1R1", "2:11+"},
         // Sites in the slot the line gives.
-        {"Site 6: Caras Galadhon\nSite 2 : Bag End", "S2:1U319 S6:11U232", ""},
+        // A numbered site only in the slot of its number: the deck would not open again.
+        {"Site 6: Caras Galadhon\nSite 2 : Bag End", "S6:11U232", "2:14"},
+        {"Site 6: Caras Galadhon\nSite 1 : Bag End", "S1:1U319 S6:11U232", ""},
         {"Site 6: Caras Galadhon\nSite 6: Mount Doom", "S6:11U232", "2:5"},
         {"Sites\n6 - Caras Galadhon", "S6:11U232", ""},
     };
@@ -270,7 +272,7 @@ TEST(TextDecklist, LinesLeftOutSayWhy) {
         const char* problems; // "line:problem" as numbers
         const char* deck;
     } cases[] = {
-        {"Nothing Such\n3\n0 Dwarf Guard\n3 x\nTotal: 60", "1:0 2:0 3:0 4:0 5:0", ""},
+        {"Nothing Such\n3\n0 Dwarf Guard\n3 x\nTotal: 60", "1:0 2:0 3:12 4:0 5:0", ""},
         {"Frodo", "1:1", ""},
         {"Rules Reference", "1:2", ""},
         {"Frodo, Son of Drogo\n\nSam, Samwise the Brave\nFrodo, Son of Drogo", "3:3", "RB:1R290"},
@@ -362,10 +364,10 @@ TEST(TextDecklist, Utf8OrWindows1252) {
          "Dwarf Guard",
          true, "FP:1C7x1"},
         {"Dwarf Guard", false, "FP:1C7x1"},
-        // One byte that cannot be UTF-8 makes the whole text Windows-1252.
+        // A line that cannot be UTF-8 leaves the other lines UTF-8.
         {"Gandalf\x92s Staff\n\xC3\x89p\xC3\xA9"
          "e de Hobbit",
-         false, "FP:1R75x1"},
+         false, "FP:1R75x1 FP:1C299x1"},
         // Overlong forms and surrogates are not UTF-8.
         {"\xC0\xAF\nDwarf Guard", false, "FP:1C7x1"},
         {"\xED\xA0\x80\nDwarf Guard", false, "FP:1C7x1"},
@@ -447,9 +449,9 @@ TEST(TextDecklist, TitlesWithNumbersBracketsOrAnotherLanguagesTitle) {
 
 TEST(TextDecklist, LongLinesAndLongListsReadInLinearTime) {
     const std::string longLine(1 << 20, 'x');
-    const TTextDecklist one = Read("Dwarf Guard\n" + longLine + "\n3 Dwarf Guard");
+    const TTextDecklist one = Read("Dwarf Guard\n3 " + longLine + "\n3 Dwarf Guard");
     EXPECT_EQ(Problems(one), "2:0");
-    EXPECT_EQ(one.Unmatched[0].Text.size(), longLine.size());
+    EXPECT_EQ(one.Unmatched[0].Text.size(), longLine.size() + 2);
     EXPECT_EQ(Describe(one.Deck), "FP:1C7x4");
 
     std::string text;
@@ -460,10 +462,10 @@ TEST(TextDecklist, LongLinesAndLongListsReadInLinearTime) {
     const TTextDecklist many = Read(text);
     const auto elapsed = std::chrono::steady_clock::now() - start;
     EXPECT_EQ(many.LineCount, 100000);
-    EXPECT_EQ(many.Unmatched.size(), 50000u);
+    // Every line past the 99th copy says its copies stopped there.
+    EXPECT_EQ(many.Unmatched.size(), 50000u + 50000u - 49u);
     EXPECT_EQ(many.Unmatched.back().LineNumber, 100000);
-    // Quantities add up and stop at the largest int rather than wrapping.
-    EXPECT_EQ(Describe(many.Deck), "SH:1C178x100000");
+    EXPECT_EQ(Describe(many.Deck), "SH:1C178x99");
     // Generous: a quadratic reader takes minutes here.
     EXPECT_LT(elapsed, std::chrono::seconds(10));
 }
@@ -488,10 +490,31 @@ TEST(TextDecklist, SplitLinesAreTheLinesTheReaderNumbers) {
     }
 }
 
-TEST(TextDecklist, QuantitiesStopAtTheLargestInt) {
-    const TTextDecklist list = Read("999999999 Dwarf Guard\n999999999 Dwarf Guard\n"
-                                    "999999999 Dwarf Guard\n");
-    EXPECT_EQ(Describe(list.Deck), "FP:1C7x2147483647");
+// A quantity no deck holds is refused with its line; copies added up stop at the largest.
+TEST_F(TextDecklistMessages, QuantitiesHaveBounds) {
+    SetInterfaceLanguage(kLanguageEnglish);
+    const struct {
+        const char* text;
+        const char* deck;
+        const char* problems;
+    } cases[] = {
+        {"999999999x Dwarf Guard", "", "1:12"},
+        {"99999999999999999999999 Dwarf Guard", "", "1:0"},
+        {"0x Dwarf Guard", "", "1:12"},
+        {"4x4 Goblin Runner", "", "1:13"},
+        {"99 Dwarf Guard", "FP:1C7x99", ""},
+        {"60 Dwarf Guard\n60 Dwarf Guard", "FP:1C7x99", "2:12+"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const TTextDecklist list = Read(c.text);
+        EXPECT_EQ(Describe(list.Deck), c.deck);
+        EXPECT_EQ(Problems(list), c.problems);
+    }
+    const TTextDecklist list = Read("1000 Dwarf Guard");
+    ASSERT_EQ(list.Unmatched.size(), 1u);
+    EXPECT_EQ(UnmatchedLineMessage(list.Unmatched[0], false),
+              "Line 1 : 1000 Dwarf Guard : Quantity out of bounds: from 1 to 99 copies a line");
 }
 
 } // namespace

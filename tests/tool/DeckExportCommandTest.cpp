@@ -144,7 +144,7 @@ TEST_F(DeckExportCommand, RefusesBadCommandLinesAndDecks) {
     const std::string broken = dir_.File("broken.tmd");
     WriteBytes(broken, "not a deck");
     const auto run = Export({"--format", "text", broken});
-    EXPECT_EQ(run.code, 1);
+    EXPECT_EQ(run.code, 2);
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(run.err.rfind("Loading error : ", 0), 0u) << run.err;
 }

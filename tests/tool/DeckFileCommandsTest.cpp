@@ -141,8 +141,8 @@ TEST_F(DeckFileCommands, ShowReportsTheLoadingErrorInTheInterfaceLanguage) {
         if (const auto at = expected.find("@PATH@"); at != std::string::npos)
             expected.replace(at, 6, path);
         const auto run = Deck({"show", "--ui-lang", c.uiLang, path});
-        // A file that is not there is a wrong argument (2), not a deck with a problem (1).
-        EXPECT_EQ(run.code, c.bytes.empty() ? 2 : 1) << c.what;
+        // A deck that cannot be read, there or not, is an input the command cannot use.
+        EXPECT_EQ(run.code, 2) << c.what;
         EXPECT_EQ(run.out, "") << c.what;
         EXPECT_EQ(run.err, expected) << c.what;
     }
@@ -151,7 +151,7 @@ TEST_F(DeckFileCommands, ShowReportsTheLoadingErrorInTheInterfaceLanguage) {
 
 TEST_F(DeckFileCommands, ShowNeedsTheCatalogue) {
     const auto run = RunTmtool({"deck", "show", "--catalogue", dir_.File("none.dat"), deck_});
-    EXPECT_EQ(run.code, 1);
+    EXPECT_EQ(run.code, 2);
     EXPECT_EQ(run.err, "tmtool deck: The card descriptions file is missing !\n");
 }
 
@@ -192,7 +192,7 @@ TEST_F(DeckFileCommands, NormalizeWritesNothingWhenTheDeckDoesNotLoad) {
     WriteBytes(dir_.File("bad.tmd"), FullWith("RingBearer=1R2", "RingBearer=1C1"));
     WriteBytes(dir_.File("out.tmd"), "previous");
     const auto run = Deck({"normalize", dir_.File("bad.tmd"), dir_.File("out.tmd")});
-    EXPECT_EQ(run.code, 1);
+    EXPECT_EQ(run.code, 2);
     EXPECT_EQ(run.err, "Loading error : Invalid Ring-bearer card !\n");
     EXPECT_EQ(ReadBytes(dir_.File("out.tmd")), "previous");
 }
@@ -225,7 +225,7 @@ TEST_F(DeckFileCommands, FilenameNeedsATemplateAndALoadableDeck) {
 
     WriteBytes(dir_.File("bad.tmd"), FullWith("EventDate=20050105", "EventDate=20051305"));
     const auto bad = Deck({"filename", "--template", "[title]", dir_.File("bad.tmd")});
-    EXPECT_EQ(bad.code, 1);
+    EXPECT_EQ(bad.code, 2);
     EXPECT_EQ(bad.out, "");
     EXPECT_EQ(bad.err, "Loading error : Invalid event date !\n");
 }

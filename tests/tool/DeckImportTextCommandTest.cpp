@@ -65,7 +65,8 @@ TEST_F(DeckImportTextCommand, LinesLeftOutAreNamedAndTheRestIsWritten) {
     EXPECT_EQ(run.code, 1);
     EXPECT_EQ(run.out, "");
     // Windows-1252 in, UTF-8 on the terminal.
-    const std::string ambiguous = "Line 2 : Porteur de l’Anneau : Frodon : Several cards bear "
+    const std::string ambiguous = "Read as a text decklist\n"
+                                  "Line 2 : Porteur de l’Anneau : Frodon : Several cards bear "
                                   "this title : Frodo, Son of Drogo (1R290) / Frodo, Reluctant "
                                   "Adventurer (2R102) / ";
     EXPECT_EQ(run.err.substr(0, ambiguous.size()), ambiguous);
@@ -85,7 +86,8 @@ TEST_F(DeckImportTextCommand, LinesLeftOutAreNamedAndTheRestIsWritten) {
 
     const auto french = Import(list, {"--ui-lang", "fr", "--lang", "fr"});
     EXPECT_EQ(french.code, 1);
-    const std::string frenchAmbiguous = "Ligne 2 : Porteur de l’Anneau : Frodon : Plusieurs "
+    const std::string frenchAmbiguous = "Lu comme une liste de cartes en texte\n"
+                                        "Ligne 2 : Porteur de l’Anneau : Frodon : Plusieurs "
                                         "cartes portent ce titre : Frodon, Fils de Drogo (1R290)";
     EXPECT_EQ(french.err.substr(0, frenchAmbiguous.size()), frenchAmbiguous);
     EXPECT_NE(french.err.find("Lignes non reconnues : 2\n"), std::string::npos);
@@ -149,6 +151,39 @@ TEST_F(DeckImportTextCommand, TheDecklistExportComesBackInBothLanguages) {
         EXPECT_EQ(run.code, 0) << run.err;
         EXPECT_EQ(Cards(deck_), Cards(sample));
     }
+}
+
+// Lines that are no cards leave the exit at 0; a site in a slot its number forbids is left out
+// and the deck written opens again; a file with no text writes nothing.
+TEST_F(DeckImportTextCommand, WhatIsNoCardIsSaidAndNoDeckWrittenFailsToOpen) {
+    const std::string list = dir_.File("list.txt");
+    WriteBytes(list, "Deck name: Stone\r\n2 Dwarf Guard\r\nSideboard:\r\n3 Goblin Runner\r\n");
+    const auto sideboard = Import(list);
+    EXPECT_EQ(sideboard.code, 0) << sideboard.err;
+    EXPECT_EQ(sideboard.err, "Line 1 : Deck name: Stone : read as the deck's title\n"
+                             "Line 4 : 3 Goblin Runner : kept in the deck's notes, as its "
+                             "sideboard\n"
+                             "Lines read as no cards : 2\n");
+    const TDeckList kept = LoadDeck(deck_);
+    EXPECT_EQ(kept.DeckTitle, "Stone");
+    EXPECT_EQ(kept.Shadow.Count(), 0);
+    EXPECT_EQ(kept.Notes, (std::vector<std::string>{"Sideboard:", "3 Goblin Runner"}));
+
+    WriteBytes(list, "Site 2: Bag End\r\nSite 1: Bag End\r\n");
+    const auto site = Import(list);
+    EXPECT_EQ(site.code, 1);
+    EXPECT_NE(site.err.find("Line 1 : Site 2: Bag End : This site is site 1: it cannot go into "
+                            "slot 2\n"),
+              std::string::npos)
+        << site.err;
+    EXPECT_EQ(LoadDeck(deck_).GetSite(1)->ID, "1U319");
+
+    WriteBytes(deck_, "old");
+    WriteBytes(list, std::string("\x01\x02\x03\x00\x04\x05\x06\x07\x08\x0E", 10));
+    const auto binary = Import(list);
+    EXPECT_EQ(binary.code, 2);
+    EXPECT_EQ(binary.err, "This file holds no text: neither a deck file nor a decklist\n");
+    EXPECT_EQ(ReadBytes(deck_), "old");
 }
 
 } // namespace

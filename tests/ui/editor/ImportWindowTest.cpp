@@ -265,7 +265,9 @@ void ImportWindowTest::aLineLeftOutIsCorrectedOrResolvedInPlace() {
     auto* candidates = window.findChild<QComboBox*>("CBCandidates");
     QCOMPARE(unmatched->count(), 2);
     QCOMPARE(edit->text(), QString("3 Goblin Runer"));
-    QVERIFY(!candidates->isEnabled());
+    // A typo offers the closest titles, closest first.
+    QVERIFY(candidates->isEnabled());
+    QCOMPARE(candidates->itemText(1), QString("Goblin Runner (1C178)"));
 
     // The line's text edited and read again, under its heading.
     edit->setText("3 Goblin Runner");

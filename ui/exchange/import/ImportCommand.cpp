@@ -3,6 +3,7 @@
 #include "AppLanguages.h"
 #include "Configuration.h"
 #include "DeckList.h"
+#include "Errors.h"
 #include "ExchangeTexts.h"
 #include "FileDialogs.h"
 #include "FileIO.h"
@@ -75,9 +76,12 @@ void ImportFromFile(TfmMain& window, std::string& lastFile) {
     try {
         RequireDeckFile(lastFile);
         bytes = ReadWholeFile(lastFile);
-        // What is no text at all goes to the deck reader, which says what is wrong with it.
+        // What is no text at all is neither a deck nor a list: said so, rather than blamed on
+        // a deck file's first key.
         const TDeckTextKind kind = DeckTextKindOf(bytes);
-        deckFile = kind == TDeckTextKind::DeckFile || kind == TDeckTextKind::Binary;
+        if (kind == TDeckTextKind::Binary)
+            throw TmError(DeckTextKindMessage(kind));
+        deckFile = kind == TDeckTextKind::DeckFile;
         if (deckFile)
             source.LoadFromBytes(bytes, catalogue);
     } catch (const std::exception& e) {
