@@ -348,6 +348,50 @@ std::string ErratumText(const TCardInfoItem& card, bool french) {
     return result + erratum;
 }
 
+namespace {
+
+// An erratum opens with its kind as a heading ("Erratum[head][br]..."): the spoilers show it as
+// "Erratum: ..." so that a player reading a listing learns what the card does in play.
+struct ErratumParts {
+    std::string heading;
+    std::string_view body;
+};
+
+// The position of a tag, whatever its case, or npos.
+std::size_t FindTag(std::string_view text, std::string_view tag) {
+    for (std::size_t i = 0; i + tag.size() <= text.size(); ++i) {
+        if (SameTextAscii(text.substr(i, tag.size()), tag)) {
+            return i;
+        }
+    }
+    return std::string_view::npos;
+}
+
+ErratumParts SplitErratum(std::string_view erratum) {
+    const std::size_t head = FindTag(erratum, "[head]");
+    if (head == std::string_view::npos || erratum.substr(0, head).find('[') != std::string::npos) {
+        return {{}, erratum};
+    }
+    std::string_view body = erratum.substr(head + 6);
+    if (FindTag(body.substr(0, 4), "[br]") == 0) {
+        body.remove_prefix(4);
+    }
+    return {std::string(Trim(erratum.substr(0, head))), body};
+}
+
+} // namespace
+
+std::string ErratumPlainLine(const TCardInfoItem& card, bool french) {
+    const std::string& erratum = french ? card.ErratumVF : card.ErratumVO;
+    if (erratum.empty()) {
+        return {};
+    }
+    const ErratumParts parts = SplitErratum(erratum);
+    const std::string label =
+        parts.heading.empty() ? std::string() : parts.heading + (french ? " : " : ": ");
+    return label + MarkupToPlainText(parts.body);
+}
+
 void WriteSpoiler(const TCardInfoItem& card, std::vector<std::string>& lines, bool french) {
     if (card.Culture == TCulture::Gollum) {
         const int side = card.Side == TCardSide::FP ? kTextFreePeoples : kTextShadow;
@@ -356,6 +400,9 @@ void WriteSpoiler(const TCardInfoItem& card, std::vector<std::string>& lines, bo
     lines.push_back(DisplayTitle(card, french, true));
     lines.push_back(TypeLine(card, french));
     lines.push_back(SpoilerLabel(kGameText).In(french) + MarkupToPlainText(GameText(card, french)));
+    if (std::string erratum = ErratumPlainLine(card, french); !erratum.empty()) {
+        lines.push_back(std::move(erratum));
+    }
     lines.push_back(SpoilerLabel(kTwilightCost).In(french) + card.Cost);
     if (const std::string s = TrimmedJoin(card.Strength, card.StrengthBonus); !s.empty()) {
         lines.push_back(SpoilerLabel(kStrength).In(french) + s);
@@ -380,6 +427,12 @@ void WriteBBCodeSpoiler(const TCardInfoItem& card, std::vector<std::string>& lin
     lines.push_back(std::move(heading));
     lines.push_back("[b][i]" + TypeLine(card, french) + "[/i][/b]");
     AppendLines(lines, MarkupToBBCode(GameText(card, french)));
+    if (const std::string& erratum = french ? card.ErratumVF : card.ErratumVO; !erratum.empty()) {
+        const ErratumParts parts = SplitErratum(erratum);
+        const std::string label =
+            parts.heading.empty() ? std::string() : "[b]" + parts.heading + "[/b] ";
+        AppendLines(lines, label + MarkupToBBCode(parts.body));
+    }
     if (const std::string stats = StatisticsLine(card); !stats.empty()) {
         lines.push_back("[size=18]" + stats + "[/size]");
     }

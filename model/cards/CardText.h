@@ -35,6 +35,8 @@ std::string StoreLink(const TCardInfoItem& card, std::string_view storeAddress);
 std::string ErratumText(const TCardInfoItem& card, bool french);
 
 // Append the card's spoiler block, ending with an empty line.
+// The card's erratum as one plain line, its kind as a label ("Erratum: ..."); "" without one.
+std::string ErratumPlainLine(const TCardInfoItem& card, bool french);
 void WriteSpoiler(const TCardInfoItem& card, std::vector<std::string>& lines, bool french);
 void WriteBBCodeSpoiler(const TCardInfoItem& card, std::vector<std::string>& lines, bool french);
 

@@ -104,6 +104,14 @@ TCardInfoItem Site() {
     return c;
 }
 
+// A card of the community's data whose erratum changes a value and its text.
+TCardInfoItem Amended() {
+    TCardInfoItem c = Minion(TCardType::Minion);
+    c.ErratumVO = "Erratum[head][br]Strength 9[BOLD][br]Archer. Fierce.";
+    c.ErratumVF = "Correction[head][br]Force 9[BOLD][br]Archer. F\xE9roce.";
+    return c;
+}
+
 Lines Spoiler(const TCardInfoItem& card, bool french) {
     Lines lines{"before"};
     WriteSpoiler(card, lines, french);
@@ -260,8 +268,8 @@ TEST(WriteSpoilerTest, PlainBlocks) {
          Companion(),
          {"\x95 Frodo, Bearer of Burdens", "Hobbit Companion",
           "Game Text: Ring-bearer. Fellowship: Exert Frodo to heal a [shire] ally.",
-          "Twilight Cost: 0", "Strength: 3", "Vitality: 4",
-          "Bearer, resistance: 10", "Collector's Info: 1R290", ""},
+          "Twilight Cost: 0", "Strength: 3", "Vitality: 4", "Bearer, resistance: 10",
+          "Collector's Info: 1R290", ""},
          {"\x95 Frodon, Porteur de Fardeaux", "Compagnon Hobbit",
           "Descriptif : Porteur de l'Anneau. Compagnie : Soignez un alli\xE9 [shire].",
           "Co\xFBt Cr\xE9pusculaire : 0", "Force : 3", "Vitalit\xE9 : 4",
@@ -310,6 +318,14 @@ TEST(WriteSpoilerTest, PlainBlocks) {
           "Collector's Info: 4U330", ""},
          {"Gu\xE9s de l'Isen", "Site 3", "Descriptif : Plaine.", "Co\xFBt Cr\xE9pusculaire : 3",
           "Info Collectionneur : 4U330", ""}},
+        {"an erratum after the game text, its kind as the label",
+         Amended(),
+         {"Cave Scavenger", "Orc Minion", "Game Text: Archer.",
+          "Erratum: Strength 9 Archer. Fierce.", "Twilight Cost: 2", "Site Number: 3",
+          "Collector's Info: 1C178", ""},
+         {"Charognard des Cavernes", "S\xE9ide Orque", "Descriptif : Archer.",
+          "Correction : Force 9 Archer. F\xE9roce.", "Co\xFBt Cr\xE9pusculaire : 2",
+          "N\xB0 de site : 3", "Info Collectionneur : 1C178", ""}},
     };
     for (const SpoilerCase& c : cases) {
         EXPECT_EQ(Spoiler(c.card, false), c.english) << c.name;
@@ -402,6 +418,14 @@ TEST(WriteBBCodeSpoilerTest, Blocks) {
           "Plains.", "[size=18][sitecost] 3[/size]", ""},
          {"[color=cyan][b](4U330)[/b][/color] [b]Gu\xE9s de l'Isen[/b] ", "[b][i]Site 3[/i][/b]",
           "Plaine.", "[size=18][sitecost] 3[/size]", ""}},
+        {"an erratum after the game text",
+         Amended(),
+         {"[color=cyan][b](1C178)[/b][/color] [b]Cave Scavenger[/b] [moria]",
+          "[b][i]Orc Minion[/i][/b]", "Archer.", "[b]Erratum[/b] [b]Strength 9[/b]",
+          "Archer. Fierce.", "[size=18][shacost] 2 / [sitenum] 3[/size]", ""},
+         {"[color=cyan][b](1C178)[/b][/color] [b]Charognard des Cavernes[/b] [moria]",
+          "[b][i]S\xE9ide Orque[/i][/b]", "Archer.", "[b]Correction[/b] [b]Force 9[/b]",
+          "Archer. F\xE9roce.", "[size=18][shacost] 2 / [sitenum] 3[/size]", ""}},
     };
     for (const SpoilerCase& c : cases) {
         EXPECT_EQ(BBCodeSpoiler(c.card, false), c.english) << c.name;

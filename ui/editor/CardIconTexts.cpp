@@ -3,6 +3,7 @@
 #include "AppLanguages.h"
 #include "CardCellPainter.h"
 #include "CardInfo.h"
+#include "CardText.h"
 #include "ModelText.h"
 
 namespace tallowmere {
@@ -73,7 +74,14 @@ QString SiteRowAccessibleText(const QString& shown, const TCardInfoItem& card, b
 }
 
 QString CardFlagsToolTip(const TCardInfoItem& card, bool frenchTexts) {
-    return ToolTip(CardFlagTexts(card, frenchTexts), card);
+    const QString tip = ToolTip(CardFlagTexts(card, frenchTexts), card);
+    const std::string erratum = ErratumPlainLine(card, frenchTexts);
+    if (erratum.empty())
+        return tip;
+    // Rich text, so that a long erratum wraps instead of widening the tip past the screen.
+    return QStringLiteral("<qt>") +
+           tip.toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br>")) +
+           QStringLiteral("<br>") + FromModel(erratum).toHtmlEscaped() + QStringLiteral("</qt>");
 }
 
 QString SiteFlagsToolTip(const TCardInfoItem& card, bool frenchTexts) {
