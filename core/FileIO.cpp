@@ -63,50 +63,175 @@ std::string ReadWholeFile(const std::string& path) {
     return out;
 }
 
-void WriteFileAtomically(const std::string& path, std::string_view bytes) {
+std::string ResolveLinks(const std::string& path) {
     namespace fs = std::filesystem;
-    const fs::path target(path);
-    fs::path temp = target;
-    temp += ".tmp-" + std::to_string(::getpid());
+    fs::path current(path);
+    // The system's own limit on links followed in one path; a loop ends here too.
+    for (int hops = 0; hops < 40; ++hops) {
+        struct stat st {};
+        if (::lstat(current.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) {
+            return current.string();
+        }
+        std::string target(static_cast<std::size_t>(st.st_size > 0 ? st.st_size : 255) + 1, '\0');
+        const ssize_t n = ::readlink(current.c_str(), target.data(), target.size());
+        if (n < 0) {
+            return current.string();
+        }
+        target.resize(static_cast<std::size_t>(n));
+        const fs::path next(target);
+        current = next.is_absolute() ? next : current.parent_path() / next;
+    }
+    throw TFileWriteError("Cannot write " + MessagePath(path) + ": " + std::strerror(ELOOP), ELOOP);
+}
+
+TFileStamp FileStampOf(const std::string& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) {
+        return {};
+    }
+    return {true, static_cast<long long>(st.st_size),
+            static_cast<long long>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec};
+}
+
+namespace {
+
+[[noreturn]] void ThrowWriteError(const std::string& path, int err) {
+    throw TFileWriteError("Cannot write " + MessagePath(path) + ": " + std::strerror(err), err);
+}
+
+// Writes all of `bytes` at `offset`; the errno of the failure, or 0.
+int WriteAllAt(int fd, std::string_view bytes, off_t offset) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::pwrite(fd, bytes.data() + done, bytes.size() - done,
+                                   offset + static_cast<off_t>(done));
+        if (n < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return errno;
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    return 0;
+}
+
+// The system lets the owner (and root) replace a file they cannot write, since replacing only
+// needs the folder; the user's "read only" is a promise to keep, so the mode bits are checked
+// as well as access().
+bool MayWrite(const std::string& path, const struct stat& st) {
+    if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) {
+        return false;
+    }
+    if (st.st_uid == ::geteuid() && (st.st_mode & S_IWUSR) == 0) {
+        return false;
+    }
+    return ::access(path.c_str(), W_OK) == 0;
+}
+
+// Rewrites the existing file through its own inode, so its other names, owner and permissions
+// stay. The new content is first written and flushed beside it (so a crash midway leaves it
+// there) and the disk space for it is reserved; a write that still fails puts the old content
+// back.
+void WriteInPlace(const std::string& path, const std::string& target, const std::string& temp,
+                  std::string_view bytes) {
+    const std::string old = ReadWholeFile(target);
+    const int fd = ::open(target.c_str(), O_WRONLY | O_CLOEXEC);
+    if (fd < 0) {
+        const int err = errno;
+        ::unlink(temp.c_str());
+        ThrowWriteError(path, err);
+    }
+    auto fail = [&](int err) {
+        // Whatever happened, the old content fits where it was.
+        WriteAllAt(fd, old, 0);
+        ::ftruncate(fd, static_cast<off_t>(old.size()));
+        ::fsync(fd);
+        ::close(fd);
+        ::unlink(temp.c_str());
+        ThrowWriteError(path, err);
+    };
+    if (bytes.size() > old.size()) {
+        const int err = ::posix_fallocate(fd, 0, static_cast<off_t>(bytes.size()));
+        if (err != 0 && err != EOPNOTSUPP && err != EINVAL) {
+            fail(err);
+        }
+    }
+    if (const int err = WriteAllAt(fd, bytes, 0)) {
+        fail(err);
+    }
+    if (::ftruncate(fd, static_cast<off_t>(bytes.size())) != 0 || ::fsync(fd) != 0) {
+        fail(errno);
+    }
+    if (::close(fd) != 0) {
+        const int err = errno;
+        ::unlink(temp.c_str());
+        ThrowWriteError(path, err);
+    }
+    ::unlink(temp.c_str());
+}
+
+} // namespace
+
+void WriteFileAtomically(const std::string& path, std::string_view bytes) {
+    const std::string target = ResolveLinks(path);
+    struct stat old {};
+    const bool exists = ::stat(target.c_str(), &old) == 0;
+    if (exists && S_ISREG(old.st_mode) && !MayWrite(target, old)) {
+        ThrowWriteError(path, EACCES);
+    }
+    const std::string temp = target + ".tmp-" + std::to_string(::getpid());
     const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) {
         const int err = errno;
+        // A writable file in a folder the user may not add to can still be rewritten through
+        // itself; the old content is put back if that fails.
+        if (err == EACCES && exists && S_ISREG(old.st_mode)) {
+            WriteInPlace(path, target, temp, bytes);
+            return;
+        }
         throw TFileWriteError("Cannot create " + MessagePath(path) + ": " + std::strerror(err),
                               err);
     }
     auto fail = [&](int err) {
         ::close(fd);
         ::unlink(temp.c_str());
-        throw TFileWriteError("Cannot write " + MessagePath(path) + ": " + std::strerror(err), err);
+        ThrowWriteError(path, err);
     };
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            fail(errno);
-        }
-        done += static_cast<std::size_t>(n);
+    if (const int err = WriteAllAt(fd, bytes, 0)) {
+        fail(err);
     }
     if (::fsync(fd) != 0) {
         fail(errno);
     }
-    // Keep the permissions of the file being replaced.
-    struct stat st {};
-    if (::stat(path.c_str(), &st) == 0) {
-        ::fchmod(fd, st.st_mode & 07777);
+    // A renamed file is a new file: it keeps the old one's identity only when it can take over
+    // its owner and group and nothing else names the old one.
+    bool inPlace = false;
+    if (exists && S_ISREG(old.st_mode)) {
+        ::fchmod(fd, old.st_mode & 07777);
+        struct stat made {};
+        if (old.st_nlink > 1) {
+            inPlace = true;
+        } else if (::fstat(fd, &made) == 0 &&
+                   (made.st_uid != old.st_uid || made.st_gid != old.st_gid)) {
+            inPlace = ::fchown(fd, old.st_uid, old.st_gid) != 0;
+            // chown may clear the set-id bits: put the mode back.
+            ::fchmod(fd, old.st_mode & 07777);
+        }
     }
     if (::close(fd) != 0) {
         const int err = errno;
         ::unlink(temp.c_str());
-        throw TFileWriteError("Cannot write " + MessagePath(path) + ": " + std::strerror(err), err);
+        ThrowWriteError(path, err);
+    }
+    if (inPlace) {
+        WriteInPlace(path, target, temp, bytes);
+        return;
     }
     if (::rename(temp.c_str(), target.c_str()) != 0) {
         const int err = errno;
         ::unlink(temp.c_str());
-        throw TFileWriteError("Cannot write " + MessagePath(path) + ": " + std::strerror(err), err);
+        ThrowWriteError(path, err);
     }
 }
 

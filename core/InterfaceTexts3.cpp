@@ -234,6 +234,27 @@ constexpr InterfaceTextSource kTexts[] = {
     {1114, "Lu comme une liste de cartes en texte", "Read as a text decklist"},
     {1115, "Ce fichier ne contient pas de texte : ni un fichier deck, ni une liste de cartes",
      "This file holds no text: neither a deck file nor a decklist"},
+    {1150,
+     "Le fichier a été modifié sur le disque depuis son ouverture ou son dernier "
+     "enregistrement (par un autre programme ou une autre copie de Tallowmere) :\n%1\n\n"
+     "Écraser ces modifications, enregistrer la liste sous un autre nom, ou recharger le fichier "
+     "et perdre les modifications faites ici ?",
+     "The file was changed on disk since it was opened or last saved (by another program or "
+     "another copy of Tallowmere):\n%1\n\nOverwrite those changes, save the deck under another "
+     "name, or reload the file and lose the changes made here?"},
+    {1151, "Écraser", "Overwrite"},
+    {1152, "Recharger", "Reload"},
+    {1153, "Carte inconnue", "Unknown card"},
+    {1154,
+     "Cette carte manque aux données de cartes utilisées : la ligne est gardée telle quelle et "
+     "enregistrée avec la liste.",
+     "The card data in use lacks this card: the entry is kept as it is and saved with the deck."},
+    {1155, "Une valeur compte au plus 2 047 caractères : la suite n'a pas été prise.",
+     "A value holds at most 2,047 characters: the rest was left out."},
+    {1156,
+     "Une ligne des notes compte au plus 2 047 caractères : la suite continue sur la ligne "
+     "suivante.",
+     "A notes line holds at most 2,047 characters: the rest continues on the next line."},
 };
 
 } // namespace

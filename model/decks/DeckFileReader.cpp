@@ -330,8 +330,9 @@ private:
         }
     }
 
-    // The scratch pad is a memo: an entry whose card cannot be found is left out rather than
-    // failing the whole deck or keeping a line without a card.
+    // The scratch pad is a memo: an entry whose card cannot be found (a deck made with another
+    // card pool) neither fails the deck nor becomes a line without a card; its ID is kept aside
+    // as written, to be shown as unknown and saved again.
     void ReadScratchPad() {
         const IniFile::SectionRef pad = ini_.LookupSection("ScratchPad");
         const int count = ParseIntOr(Value(pad, "Count"), 0);
@@ -341,6 +342,8 @@ private:
             }
             if (TCardInfoItem* card = Find(entry.value)) {
                 deck_.ScratchPad.Add({card, 0});
+            } else {
+                deck_.UnknownScratchPadIDs.emplace_back(entry.value);
             }
         }
     }

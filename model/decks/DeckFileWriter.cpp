@@ -188,11 +188,15 @@ std::string TDeckList::SaveToBytes() const {
         w.TextKey("Line" + std::to_string(i), noteLines[i]);
     }
     w.Line("[ScratchPad]");
-    w.Key("Count", ScratchPad.Count());
-    for (int i = 0; i < ScratchPad.Count(); ++i) {
+    const int known = ScratchPad.Count();
+    w.Key("Count", known + static_cast<int>(UnknownScratchPadIDs.size()));
+    for (int i = 0; i < known; ++i) {
         const TCardInfoItem* card = ScratchPad.Items(i).Card;
         w.CardComment(card);
         w.Key("CardID" + std::to_string(i), card ? std::string_view(card->ID) : "");
+    }
+    for (std::size_t i = 0; i < UnknownScratchPadIDs.size(); ++i) {
+        w.TextKey("CardID" + std::to_string(known + static_cast<int>(i)), UnknownScratchPadIDs[i]);
     }
     return out;
 }

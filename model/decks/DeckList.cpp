@@ -95,6 +95,7 @@ void TDeckList::Clear() {
     FreePeople.Clear();
     Shadow.Clear();
     ScratchPad.Clear();
+    UnknownScratchPadIDs.clear();
     Notes.clear();
     FileName.clear();
 }

@@ -95,6 +95,10 @@ public:
     TDeckCardList Shadow;
     std::vector<std::string> Notes;
     TDeckCardList ScratchPad;
+    // Scratch pad entries naming a card the catalogue lacks (a deck made with another card pool),
+    // as written in the file: kept, shown as unknown and written back after the known ones, so
+    // that opening and saving the deck with a smaller catalogue loses none of them.
+    std::vector<std::string> UnknownScratchPadIDs;
     std::string FileName;
 
     // Empties every field; the event date becomes today.

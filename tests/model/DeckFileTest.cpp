@@ -667,15 +667,17 @@ struct ScratchPadCase {
     const char* what;
     std::string section;
     std::vector<std::string> expected;
+    std::vector<std::string> unknown = {};
 };
 
-// The scratch pad is a memo: entries without a known card are left out, the others kept in
-// the order of their numbers.
+// The scratch pad is a memo: entries without a known card are kept aside as written (a deck made
+// with another card pool), empty ones left out, the others kept in number order.
 TEST_F(DeckFileTest, ScratchPadReadsTheEntriesPresentBelowItsCount) {
     const ScratchPadCase cases[] = {
-        {"unknown, empty and missing IDs left out",
+        {"unknown kept aside, empty and missing IDs left out",
          "[ScratchPad]\nCount=5\nCardID0=1C180\nCardID1=9Z9\nCardID2=\nCardID4=1R2\nCardID5=1C1\n",
-         {"1C180", "1R2"}},
+         {"1C180", "1R2"},
+         {"9Z9"}},
         {"missing count", "[ScratchPad]\nCount=\nCardID0=1C1\n", {}},
         {"count not a number", "[ScratchPad]\nCount=x\nCardID0=1C1\n", {}},
         {"zero count", "[ScratchPad]\nCount=0\nCardID0=1C1\n", {}},
@@ -692,7 +694,27 @@ TEST_F(DeckFileTest, ScratchPadReadsTheEntriesPresentBelowItsCount) {
         deck.LoadFromBytes(DeckText("", "", "", c.section), Catalogue());
         EXPECT_EQ(IDs(deck.ScratchPad), c.expected) << c.what;
         EXPECT_EQ(Quantities(deck.ScratchPad), std::vector<int>(c.expected.size(), 0)) << c.what;
+        EXPECT_EQ(deck.UnknownScratchPadIDs, c.unknown) << c.what;
     }
+}
+
+// Opening a deck with a smaller card pool and saving it loses no scratch pad entry: the unknown
+// ones are written after the known ones, exactly as they were, and read back the same.
+TEST_F(DeckFileTest, UnknownScratchPadEntriesSurviveASave) {
+    TDeckList deck;
+    deck.LoadFromBytes(DeckText("", "", "",
+                                "[ScratchPad]\nCount=4\nCardID0=21U5\nCardID1=1C180\n"
+                                "CardID2=\"  spaced id\"\nCardID3=V1R12\n"),
+                       Catalogue());
+    const std::vector<std::string> unknown = {"21U5", "  spaced id", "V1R12"};
+    ASSERT_EQ(deck.UnknownScratchPadIDs, unknown);
+    const std::string bytes = deck.SaveToBytes();
+    EXPECT_NE(bytes.find("Count=4\r\n"), std::string::npos);
+    TDeckList back;
+    back.LoadFromBytes(bytes, Catalogue());
+    EXPECT_EQ(IDs(back.ScratchPad), std::vector<std::string>{"1C180"});
+    EXPECT_EQ(back.UnknownScratchPadIDs, unknown);
+    EXPECT_EQ(back.SaveToBytes(), bytes);
 }
 
 // --- File name template ---------------------------------------------------------------------

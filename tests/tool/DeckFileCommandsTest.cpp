@@ -188,6 +188,19 @@ TEST_F(DeckFileCommands, NormalizeRewritesAHandEditedDeckInTheProgramLayout) {
     EXPECT_EQ(ReadBytes(dir_.File("again.tmd")), out);
 }
 
+// A deck made with a larger card pool keeps the scratch pad entries this catalogue lacks.
+TEST_F(DeckFileCommands, NormalizeKeepsScratchPadEntriesOfUnknownCards) {
+    WriteBytes(dir_.File("pool.tmd"), "[General]\nEventDate=20050105\nFreePeopleCount=0\n"
+                                      "ShadowCount=0\n[ScratchPad]\nCount=3\nCardID0=21U5\n"
+                                      "CardID1=4C13\nCardID2=V1R12\n");
+    ASSERT_EQ(Deck({"normalize", dir_.File("pool.tmd"), dir_.File("out.tmd")}).code, 0);
+    const std::string out = ReadBytes(dir_.File("out.tmd"));
+    EXPECT_NE(out.find("[ScratchPad]\r\nCount=3\r\n; New 4U13\r\nCardID0=4U13\r\n"
+                       "CardID1=21U5\r\nCardID2=V1R12\r\n"),
+              std::string::npos)
+        << out;
+}
+
 TEST_F(DeckFileCommands, NormalizeWritesNothingWhenTheDeckDoesNotLoad) {
     WriteBytes(dir_.File("bad.tmd"), FullWith("RingBearer=1R2", "RingBearer=1C1"));
     WriteBytes(dir_.File("out.tmd"), "previous");

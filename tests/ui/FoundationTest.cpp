@@ -163,7 +163,8 @@ private slots:
         QCOMPARE(line->text(), kept);
         QCOMPARE(QToolTip::isVisible() && QToolTip::text() == hint, kept != entered);
         line->setText(QStringLiteral("a\nb"));
-        QCOMPARE(line->text(), QStringLiteral("ab")); // a line break would split the INI line
+        // A line break would split the INI line: it becomes the blank between the lines.
+        QCOMPARE(line->text(), QStringLiteral("a b"));
 
         lines->setFocus();
         lines->setPlainText(QStringLiteral("first"));

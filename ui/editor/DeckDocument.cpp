@@ -183,11 +183,14 @@ void TDeckDocument::ResetToDefaults(const TdmConfiguration& config) {
     deck_.WebSite = config.WebSite;
     deck_.DeckFormat = config.DeckFormat;
     deck_.PlayerID = config.PlayerID;
+    diskStamp_ = {};
     AfterReplace();
 }
 
 void TDeckDocument::Load(const std::string& path, const TCardInfoList& catalogue) {
     deck_.Clear();
+    // Taken before the read: a change made while reading is noticed at the next save.
+    diskStamp_ = FileStampOf(path);
     try {
         RequireDeckFile(path);
         deck_.LoadFromFile(path, catalogue);
@@ -200,9 +203,17 @@ void TDeckDocument::Load(const std::string& path, const TCardInfoList& catalogue
 
 void TDeckDocument::Save(const std::string& path) {
     deck_.SaveToFile(path);
+    diskStamp_ = FileStampOf(path);
     stack_.setClean();
     emit FileNameChanged();
     emit ModifiedChanged(IsModified());
+}
+
+bool TDeckDocument::ChangedOnDisk() const {
+    if (deck_.FileName.empty())
+        return false;
+    const TFileStamp now = FileStampOf(deck_.FileName);
+    return now.Exists && now != diskStamp_;
 }
 
 void TDeckDocument::MarkModified() {
@@ -214,6 +225,7 @@ void TDeckDocument::Restore(const std::string& copyPath, const std::string& orig
                             const TCardInfoList& catalogue) {
     Load(copyPath, catalogue);
     deck_.FileName = originalPath;
+    diskStamp_ = FileStampOf(originalPath);
     emit FileNameChanged();
     MarkModified();
 }

@@ -5,6 +5,7 @@
 
 #include "CardVocabulary.h"
 #include "DeckList.h"
+#include "FileIO.h"
 
 #include <QObject>
 #include <QUndoStack>
@@ -58,6 +59,9 @@ public:
     // True exactly when the stack is away from the state last saved, opened or reset.
     bool IsModified() const { return !stack_.isClean(); }
     const std::string& FileName() const { return deck_.FileName; }
+    // True when the deck's file on disk is no longer what was opened or last saved here: another
+    // program (or another copy of this one) wrote it meanwhile.
+    bool ChangedOnDisk() const;
 
     static TDeckCardList& ListOf(TDeckList& deck, TDeckSide side) {
         return side == TDeckSide::FreePeoples ? deck.FreePeople : deck.Shadow;
@@ -147,6 +151,8 @@ private:
     QUndoStack stack_;
     int fieldSession_ = 0;
     bool stepTitlesFrench_ = false;
+    // The deck's file as this window last saw it.
+    TFileStamp diskStamp_;
 };
 
 } // namespace tallowmere

@@ -81,10 +81,12 @@ void TfmNotes::ShowNotes(bool atStart) {
     QStringList lines;
     for (const std::string& line : notes)
         lines << FromModel(line);
-    // An undo or redo keeps the caret near where it was; another deck starts at the top.
-    const int position = atStart ? 0 : notes_->textCursor().position();
+    // An undo or redo puts the caret after the part that changed; another deck starts at the
+    // top.
+    const QString text = lines.join(QLatin1Char('\n'));
+    const int position = atStart ? 0 : CaretAfterChange(notes_->toPlainText(), text);
     showing_ = true;
-    notes_->setPlainText(lines.join(QLatin1Char('\n')));
+    notes_->setPlainText(text);
     showing_ = false;
     QTextCursor cursor = notes_->textCursor();
     cursor.setPosition(std::min(position, static_cast<int>(notes_->toPlainText().size())));

@@ -34,6 +34,10 @@ int TScratchPadModel::LineCount() const {
     return document_.Deck().ScratchPad.Count();
 }
 
+int TScratchPadModel::UnknownCount() const {
+    return static_cast<int>(document_.Deck().UnknownScratchPadIDs.size());
+}
+
 TCardInfoItem* TScratchPadModel::Card(int row) const {
     if (row < 0 || row >= LineCount())
         return nullptr;
@@ -59,7 +63,7 @@ int TScratchPadModel::RowOf(const TCardInfoItem* card) const {
 
 int TScratchPadModel::rowCount(const QModelIndex& parent) const {
     // An empty scratch pad still shows its one empty row.
-    return parent.isValid() ? 0 : std::max(1, LineCount());
+    return parent.isValid() ? 0 : std::max(1, LineCount() + UnknownCount());
 }
 
 int TScratchPadModel::columnCount(const QModelIndex& parent) const {
@@ -79,6 +83,31 @@ QVariant TScratchPadModel::headerData(int section, Qt::Orientation orientation, 
     return SourceColumnName(section, TDeckSide::FreePeoples);
 }
 
+QVariant TScratchPadModel::UnknownEntryData(int entry, int column, int role) const {
+    const QString id =
+        FromModel(document_.Deck().UnknownScratchPadIDs[static_cast<std::size_t>(entry)]);
+    switch (role) {
+    case kUnknownScratchPadIDRole:
+        return id;
+    case kScratchPadLineRole:
+        return false;
+    case Qt::DisplayRole:
+        if (column == kSourceNumber)
+            return id;
+        if (column == kSourceTitle)
+            return FromModel(GUIText(kTextUnknownScratchPadCard));
+        return QString();
+    case Qt::AccessibleTextRole:
+        if (column == kSourceNumber || column == kSourceTitle)
+            return FromModel(GUIText(kTextUnknownScratchPadCard)) + QStringLiteral(" ") + id;
+        return QString();
+    case Qt::ToolTipRole:
+        return FromModel(GUIText(kTextUnknownScratchPadHint));
+    default:
+        return {};
+    }
+}
+
 QVariant TScratchPadModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid())
         return {};
@@ -87,6 +116,9 @@ QVariant TScratchPadModel::data(const QModelIndex& index, int role) const {
     TCardInfoItem* card = Card(index.row());
     const int quantity = column - kSourceQuantity1 + 1;
     const bool quantityButton = column >= kSourceQuantity1 && column < kScratchPadDelete;
+    const int unknown = index.row() - LineCount();
+    if (unknown >= 0 && unknown < UnknownCount())
+        return UnknownEntryData(unknown, column, role);
     switch (role) {
     case kScratchPadLineRole:
         return line;
@@ -148,6 +180,17 @@ void TScratchPadDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
         painter->setPen(option.palette.color(QPalette::Disabled, QPalette::Text));
         painter->setFont(option.font);
         painter->drawText(option.rect.adjusted(2, 1, -2, -1), Qt::AlignCenter,
+                          index.data(Qt::DisplayRole).toString());
+        painter->restore();
+        return;
+    }
+    if (const QVariant unknown = index.data(kUnknownScratchPadIDRole); unknown.isValid()) {
+        // An entry the card data lacks: its ID and "Unknown card", greyed, nothing to click.
+        painter->save();
+        painter->fillRect(option.rect, CellColours(option).Background);
+        painter->setPen(option.palette.color(QPalette::Disabled, QPalette::Text));
+        painter->setFont(option.font);
+        painter->drawText(option.rect.adjusted(2, 1, -2, -1), Qt::AlignVCenter | Qt::AlignLeft,
                           index.data(Qt::DisplayRole).toString());
         painter->restore();
         return;

@@ -175,6 +175,7 @@ private slots:
     void searchIsCancelledFromItsProgressWindow();
     void aDeckGoneSinceTheSearchIsAnError();
     void okOpensTheChosenDeckAfterTheSaveQuestion();
+    void undoInTheWindowNeverReachesTheDeckBehindIt();
     void chosenBaseFolderIsKept();
     void controlsAreNamedAndReachableInBothLanguages_data();
     void controlsAreNamedAndReachableInBothLanguages();
@@ -389,6 +390,32 @@ void DeckSearchWindowTest::aDeckGoneSinceTheSearchIsAnError() {
     QVERIFY2(boxes.Boxes()[0].text.startsWith("Fichier introuvable : "),
              qPrintable(boxes.Boxes()[0].text));
     QCOMPARE(Find<QPlainTextEdit>(window, "MOResult")->toPlainText(), QString());
+}
+
+// The window is modal: the deck behind it is out of sight, so its fields undo their own typing
+// and Ctrl+Z never takes back a deck edit the user cannot see.
+void DeckSearchWindowTest::undoInTheWindowNeverReachesTheDeckBehindIt() {
+    test::EditorFixture f(Ini("EN"));
+    TfmMain main(f.config);
+    InstallImportAndSearch(main);
+    main.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&main));
+    main.Document().SetRingBearer(f.Card("8R112"));
+    QString undone = QStringLiteral("not run");
+    WhenShown<TfmDeckSearch> search([&undone](TfmDeckSearch& window) {
+        auto* title = Find<QLineEdit>(window, "EDFilterText");
+        QApplication::setActiveWindow(&window);
+        title->setFocus();
+        QTest::keyClicks(title, "Gimli");
+        QTest::keyClick(title, Qt::Key_Z, Qt::ControlModifier);
+        undone = title->text();
+        QTest::mouseClick(Find<QPushButton>(window, "BBCancel"), Qt::LeftButton);
+    });
+    main.FileCommands().RecentFilesMenu()->actions().value(0)->trigger();
+    QVERIFY(search.seen);
+    QCOMPARE(undone, QString());
+    QCOMPARE(main.Document().Deck().RingBearer, f.Card("8R112"));
+    QVERIFY(main.Document().UndoStack()->canUndo());
 }
 
 void DeckSearchWindowTest::okOpensTheChosenDeckAfterTheSaveQuestion() {

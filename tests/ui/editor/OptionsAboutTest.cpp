@@ -137,6 +137,7 @@ private slots:
     void confirmedOptionsReachTheIniNewDecksAndFileNames();
     void cancelWritesAndStoresNothing();
     void inputsRefuseWhatTheSettingsCannotHold();
+    void aDefaultDateStaysWhatItWasAndValuesKeepTheFilesLimit();
     void customFormatTakesEffectWhenChosen();
     void imageFolderTakesEffectWhenChosen();
     void unwritableIniKeepsTheWindowOpen();
@@ -303,6 +304,35 @@ void OptionsAboutTest::inputsRefuseWhatTheSettingsCannotHold() {
     QCOMPARE(f.config.PlayerName, ToModel(QString::fromUtf8("mega \xE2\x82\xAC\xC5\x93")));
     QCOMPARE(f.config.MiscTitleFont, std::string("DejaVu Sans Mono"));
     QCOMPARE(f.config.FixedTitleFont, std::string("Arial"));
+}
+
+// A fixed default date that happens to be today is no "day of each new deck"; no default date
+// stays none. A pasted value keeps the 2,047 characters a deck field keeps, no more.
+void OptionsAboutTest::aDefaultDateStaysWhatItWasAndValuesKeepTheFilesLimit() {
+    const QDate today = QDate::currentDate();
+    const std::string fixed = today.toString("yyyyMMdd").toStdString();
+    for (const bool hasDate : {true, false}) {
+        test::EditorFixture f(std::string("[DefaultValues]\r\n") +
+                              (hasDate ? "Date=" + fixed + "\r\n" : ""));
+        TfmGeneralOptions window(f.config);
+        window.show();
+        QApplication::setActiveWindow(&window);
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QCOMPARE(Find<QDateEdit>(window, "DTPDate")->date(), today);
+        auto* player = Find<QLineEdit>(window, "EDPlayerName");
+        QGuiApplication::clipboard()->setText(QString(2100, QLatin1Char('p')));
+        player->setFocus();
+        QTest::keyClick(player, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(player->text().size(), 2047);
+        Click(window, "BBOk");
+        QCOMPARE(f.config.Date.has_value(), hasDate);
+        const std::string stored = IniValue(f, "DefaultValues", "Date");
+        if (hasDate)
+            QCOMPARE(stored, fixed);
+        else
+            QVERIFY2(stored.empty() || stored == "(missing)", stored.c_str());
+        QCOMPARE(f.config.PlayerName, std::string(2047, 'p'));
+    }
 }
 
 void OptionsAboutTest::customFormatTakesEffectWhenChosen() {

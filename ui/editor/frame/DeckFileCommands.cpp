@@ -13,6 +13,7 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QWidget>
 
 namespace tallowmere {
@@ -117,9 +118,55 @@ void TDeckFileCommands::LoadAndShow(const std::string& path) {
     recent_.AddFile(path);
 }
 
+namespace {
+
+enum class TNewerFileAnswer { Overwrite, SaveAs, Reload, Cancel };
+
+TNewerFileAnswer AskAboutNewerFile(QWidget* window, const std::string& path) {
+    QMessageBox box(QMessageBox::Warning, window->windowTitle(),
+                    FromModel(GUIText(1150)).arg(FromNativePath(path)), QMessageBox::NoButton,
+                    window);
+    box.setObjectName("fileChangedBox");
+    QPushButton* overwrite = box.addButton(FromModel(GUIText(1151)), QMessageBox::DestructiveRole);
+    overwrite->setObjectName("overwriteButton");
+    QPushButton* saveAs =
+        box.addButton(FromModel(GUIText(kTextSaveAsButton)), QMessageBox::AcceptRole);
+    saveAs->setObjectName("saveAsButton");
+    QPushButton* reload = box.addButton(FromModel(GUIText(1152)), QMessageBox::ResetRole);
+    reload->setObjectName("reloadButton");
+    box.addButton(QMessageBox::Cancel);
+    // Enter keeps both versions.
+    box.setDefaultButton(saveAs);
+    box.exec();
+    if (box.clickedButton() == overwrite)
+        return TNewerFileAnswer::Overwrite;
+    if (box.clickedButton() == saveAs)
+        return TNewerFileAnswer::SaveAs;
+    if (box.clickedButton() == reload)
+        return TNewerFileAnswer::Reload;
+    return TNewerFileAnswer::Cancel;
+}
+
+} // namespace
+
 bool TDeckFileCommands::Save() {
     if (document_.FileName().empty())
         return SaveAs();
+    if (document_.ChangedOnDisk()) {
+        switch (AskAboutNewerFile(window_, document_.FileName())) {
+        case TNewerFileAnswer::Overwrite:
+            break;
+        case TNewerFileAnswer::SaveAs:
+            return SaveAs();
+        case TNewerFileAnswer::Reload: {
+            const std::string path = document_.FileName();
+            LoadAndShow(path);
+            return false;
+        }
+        case TNewerFileAnswer::Cancel:
+            return false;
+        }
+    }
     try {
         document_.Save(document_.FileName());
     } catch (const std::exception& e) {

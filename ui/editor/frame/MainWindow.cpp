@@ -4,6 +4,7 @@
 #include "AppLanguages.h"
 #include "CardInfoList.h"
 #include "Configuration.h"
+#include "DeckDrops.h"
 #include "DeckFileCommands.h"
 #include "DrawDeckPage.h"
 #include "EditorActions.h"
@@ -22,11 +23,8 @@
 #include <QAction>
 #include <QButtonGroup>
 #include <QCloseEvent>
-#include <QDragEnterEvent>
-#include <QDropEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMimeData>
 #include <QStackedWidget>
 #include <QTimer>
 #include <QToolButton>
@@ -40,7 +38,9 @@ TfmMain::TfmMain(TdmConfiguration& config, QWidget* parent)
       config_(config), context_{config, *config.CardList, document_, language_, filters_} {
     setObjectName("fmMain");
     setMinimumSize(800, 600);
+    // A deck dropped anywhere on the editor, an input included, opens after the save question.
     setAcceptDrops(true);
+    new TDeckDropRouter(this, [this](const std::string& path) { OpenDeckFile(path); });
     language_.SetCardFrench(config_.CardLanguage == kLanguageFrench);
 
     actions_ = new TEditorActions(this, document_.UndoStack());
@@ -380,54 +380,6 @@ void TfmMain::closeEvent(QCloseEvent* event) {
     for (int i = 0; i < kToolWindowCount; ++i)
         if (QWidget* window = toolWindows_->Window(static_cast<TToolWindow>(i)))
             window->hide();
-}
-
-namespace {
-
-std::vector<std::string> DroppedDecks(const QMimeData* data) {
-    std::vector<std::string> decks;
-    if (!data->hasUrls())
-        return decks;
-    for (const QUrl& url : data->urls())
-        if (url.isLocalFile() &&
-            url.toLocalFile().endsWith(QStringLiteral(".tmd"), Qt::CaseInsensitive))
-            decks.push_back(ToNativePath(url.toLocalFile()));
-    return decks;
-}
-
-// The deck is read, never taken: the drag source is told copy (or link), never move, which a
-// file manager would honour by deleting the user's file. A source that offers only a move is
-// refused.
-bool AcceptAsCopy(QDropEvent* event) {
-    const Qt::DropActions possible = event->possibleActions();
-    const Qt::DropAction action = possible.testFlag(Qt::CopyAction)   ? Qt::CopyAction
-                                  : possible.testFlag(Qt::LinkAction) ? Qt::LinkAction
-                                                                      : Qt::IgnoreAction;
-    if (action == Qt::IgnoreAction || DroppedDecks(event->mimeData()).size() != 1) {
-        event->ignore();
-        return false;
-    }
-    event->setDropAction(action);
-    event->accept();
-    return true;
-}
-
-} // namespace
-
-void TfmMain::dragEnterEvent(QDragEnterEvent* event) {
-    AcceptAsCopy(event);
-}
-
-void TfmMain::dragMoveEvent(QDragMoveEvent* event) {
-    AcceptAsCopy(event);
-}
-
-void TfmMain::dropEvent(QDropEvent* event) {
-    if (!AcceptAsCopy(event))
-        return;
-    const auto decks = DroppedDecks(event->mimeData());
-    // The question box must not run inside the drop: the drag source is still waiting.
-    QTimer::singleShot(0, this, [this, path = decks.front()] { OpenDeckFile(path); });
 }
 
 } // namespace tallowmere

@@ -48,7 +48,9 @@ QAction* TUndoShortcutRouter::ActionFor(const QKeyEvent& key) const {
 bool TUndoShortcutRouter::Routes(QWidget* focus) const {
     if (!focus || QApplication::activePopupWidget())
         return false;
-    if (QApplication::activeModalWidget() && !focus->property(kSearchFieldProperty).toBool())
+    // A modal window hides the deck: its fields undo their own typing only, never an edit out
+    // of sight.
+    if (QApplication::activeModalWidget())
         return false;
     bool inEditor = false;
     for (QWidget* w = focus->window(); w && !inEditor;

@@ -1,8 +1,8 @@
 // Sends the undo and redo keys to the deck wherever the keyboard focus is in the editor's
 // windows. A search or filter field would otherwise take Ctrl+Z for its own typing and leave the
 // deck's history out of reach; the deck's own fields need no exception, since their typing is
-// already the deck's top step until the field is left. A modal dialog or an open menu keeps its
-// keys, but for its search fields.
+// already the deck's top step until the field is left. A modal dialog (the deck behind it is out
+// of sight) or an open menu keeps its keys.
 #pragma once
 
 #include <QObject>
@@ -16,8 +16,6 @@ namespace tallowmere {
 // Set to true on an input whose own typing is not part of the deck: its own undo comes first,
 // as long as it has something to undo.
 inline constexpr const char* kKeepsOwnUndoProperty = "tmKeepsOwnUndo";
-// Set to true on a search field of a modal dialog of the editor: the keys go to the deck there too.
-inline constexpr const char* kSearchFieldProperty = "tmSearchField";
 
 class TUndoShortcutRouter : public QObject {
     Q_OBJECT

@@ -1,7 +1,6 @@
 #include "GeneralInfoBox.h"
 
 #include "AppLanguages.h"
-#include "IniFile.h"
 #include "LocaleDate.h"
 #include "ModelText.h"
 #include "ModelTextInput.h"
@@ -114,9 +113,8 @@ void TGeneralInfoBox::AddInput(TInput& input, const char* editName, const char* 
     input.label->setObjectName(labelName);
     input.edit = new QLineEdit(this);
     input.edit->setObjectName(editName);
+    // Also keeps the value to what the deck file holds, saying so when a paste is cut.
     KeepToModelText(input.edit);
-    // The deck file keeps this much of a value: more would not come back.
-    input.edit->setMaxLength(static_cast<int>(IniFile::kMaxValueLength));
     input.label->setBuddy(input.edit);
     const TGeneralField field = input.field;
     // textEdited, not textChanged: showing a deck is no edit.
@@ -145,11 +143,11 @@ void TGeneralInfoBox::ShowField(TGeneralField field) {
     const QString text = FromModel(GeneralFieldOf(document_.Deck(), field));
     if (edit->text() == text)
         return;
-    // Characters the deck cannot hold come back changed while the user types: keep the cursor.
-    const int cursor = edit->cursorPosition();
+    // An undo or a redo: the caret goes after the part that changed.
+    const int cursor = CaretAfterChange(edit->text(), text);
     edit->setText(text);
     if (edit->hasFocus())
-        edit->setCursorPosition(std::min(cursor, static_cast<int>(text.size())));
+        edit->setCursorPosition(cursor);
 }
 
 void TGeneralInfoBox::ShowDate() {

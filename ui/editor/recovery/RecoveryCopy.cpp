@@ -36,7 +36,9 @@ TRecoveryCopy::TRecoveryCopy(TDeckDocument& document, std::string folder, QWidge
     files_->folder = folder_;
     pool_.setMaxThreadCount(1); // one thread: the jobs run in the order they were asked for
     timer_.setSingleShot(true);
-    timer_.setInterval(kDelayMs);
+    // A coarse timer may fire 5 % late: the promise is kept to the millisecond.
+    timer_.setTimerType(Qt::PreciseTimer);
+    timer_.setInterval(kDelayMs - kWriteMarginMs);
     connect(&timer_, &QTimer::timeout, this, &TRecoveryCopy::WriteNow);
     // Queued: the window's destruction clears the undo stack, which reads as "clean" and must not
     // remove the copy. A queued call to an object being destroyed is dropped.

@@ -31,6 +31,9 @@ class TRecoveryCopy : public QObject {
     Q_OBJECT
 public:
     static constexpr int kDelayMs = 2000;
+    // The timer goes off this much earlier, so that the copy is on disk, flushed, within the
+    // delay promised rather than starting its write at the end of it.
+    static constexpr int kWriteMarginMs = 300;
 
     // `window`: the editor window holding `document`; its clean close removes the copy.
     // `folder`: where the copies go, with its final slash.

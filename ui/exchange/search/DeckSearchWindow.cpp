@@ -17,7 +17,6 @@
 #include "ModelTextInput.h"
 #include "TextDecklistTexts.h"
 #include "TextUtil.h"
-#include "UndoShortcutRouter.h"
 #include "search/CardPickModel.h"
 #include "search/DeckSearchProgress.h"
 #include "search/SearchGridDelegate.h"
@@ -160,8 +159,6 @@ QLayout* TfmDeckSearch::BuildFilterRow() {
     LANumberSearch->setObjectName("LANumberSearch");
     EDFilterNumber = new QLineEdit(this);
     EDFilterNumber->setObjectName("EDFilterNumber");
-    for (QLineEdit* search : {EDFilterText, EDFilterNumber})
-        search->setProperty(kSearchFieldProperty, true);
     EDFilterNumber->setValidator(new QRegularExpressionValidator(
         QRegularExpression(QStringLiteral("[0-9]*")), EDFilterNumber));
     EDFilterNumber->setMaximumWidth(70);

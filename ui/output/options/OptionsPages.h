@@ -4,6 +4,7 @@
 // choosing a folder or a file is itself the decision.
 #pragma once
 
+#include <QDate>
 #include <QString>
 #include <QWidget>
 #include <array>
@@ -65,6 +66,10 @@ private:
     };
     std::array<TRow, 10> rows_;
     QDateEdit* date_ = nullptr;
+    // The date setting as loaded, and the date shown for it: a date left as it was stays what it
+    // was (a fixed date equal to today stays fixed).
+    bool loadedFixed_ = false;
+    QDate shownAtLoad_;
 };
 
 class TFileNamingPage : public QWidget {

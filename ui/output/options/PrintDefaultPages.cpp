@@ -219,6 +219,8 @@ void TDefaultValuesPage::Load(const TdmConfiguration& config) {
     }
     const QDate date = config.Date ? ToQDate(*config.Date) : QDate();
     date_->setDate(date.isValid() ? date : QDate::currentDate());
+    loadedFixed_ = date.isValid();
+    shownAtLoad_ = date_->date();
 }
 
 void TDefaultValuesPage::Store(TdmConfiguration& config) const {
@@ -226,9 +228,14 @@ void TDefaultValuesPage::Store(TdmConfiguration& config) const {
         if (rows_[i].Edit)
             config.*kDefaultRows[i].Field = ToModel(rows_[i].Edit->text());
     }
-    // Choosing today's date means the day each new deck is made, not this day for ever.
+    // Choosing today's date means the day each new deck is made, not this day for ever; a date
+    // left as it was keeps its meaning.
     const QDate date = date_->date();
-    if (date == QDate::currentDate())
+    if (date == shownAtLoad_ && !loadedFixed_)
+        config.Date.reset();
+    else if (date == shownAtLoad_)
+        config.Date = FromQDate(date);
+    else if (date == QDate::currentDate())
         config.Date.reset();
     else
         config.Date = FromQDate(date);
