@@ -1,5 +1,6 @@
 #include "QuorrelWindow.h"
 
+#include "CardDataInUse.h"
 #include "CardInfoList.h"
 #include "DataLocation.h"
 #include "DeckFolderScan.h"
@@ -175,7 +176,7 @@ void TfmMain::CreateControls() {
 }
 
 void TfmMain::LoadCatalogue() {
-    const std::string path = FindDataFile(programDir_, "CardList.dat");
+    const std::string path = CardDataFileInUse(programDir_, "CardList.dat");
     auto catalogue = std::make_unique<TCardInfoList>();
     bool loaded = false;
     if (FileExists(path)) {

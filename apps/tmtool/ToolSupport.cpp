@@ -1,6 +1,7 @@
 #include "ToolSupport.h"
 
 #include "AppLanguages.h"
+#include "CardDataInUse.h"
 #include "Codec.h"
 #include "DataLocation.h"
 #include "DeckList.h"
@@ -30,7 +31,7 @@ std::string CataloguePath(const ArgParser& args, const ToolContext& ctx) {
     if (const auto named = args.Value("--catalogue")) {
         return *named;
     }
-    return FindDataFile(ctx.programDir, "CardList.dat");
+    return CardDataFileInUse(ctx.programDir, "CardList.dat");
 }
 
 std::string FolderOf(const std::string& path) {

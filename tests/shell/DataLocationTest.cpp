@@ -3,6 +3,7 @@
 #include "DataLocation.h"
 
 #include "AppLanguages.h"
+#include "CardDataInUse.h"
 #include "CardLines.h"
 #include "Configuration.h"
 #include "FileIO.h"
@@ -146,6 +147,31 @@ TEST_F(InstalledCardData, WithoutAHomeOnlyTheProgramFolderIsRead) {
     EXPECT_EQ(config_.CardList->Count(), 1);
     EXPECT_EQ(config_.CardList->FindByID("1C1")->CollectionQuantity, 1);
     EXPECT_EQ(config_.PictureFolders(), (std::vector<std::string>{ProgramDir()}));
+}
+
+// tmtool and Quorrel have no settings of their own: after the editor's options chose the
+// imported card data, they read the same catalogue as the editor; and the sample again after the
+// way back.
+TEST(CardDataFileInUse, FollowsTheEditorsChoiceOfCatalogue) {
+    test::TempDir dir;
+    const std::string program = dir.Path().string() + "/portable/";
+    std::filesystem::create_directories(program + kImportedCardDataFolder);
+    test::WriteBytes(program + "CardList.dat", "shipped");
+    test::WriteBytes(program + kImportedCardDataFolder + "CardList.dat", "imported");
+    const struct {
+        const char* settings;
+        std::string expected;
+    } cases[] = {
+        {"", program + "CardList.dat"},
+        {"[GeneralOptions]\r\nImportedCardData=F\r\n", program + "CardList.dat"},
+        {"[GeneralOptions]\r\nImportedCardData=T\r\n",
+         program + kImportedCardDataFolder + "CardList.dat"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.settings);
+        test::WriteBytes(program + "Tallowmere.INI", c.settings);
+        EXPECT_EQ(CardDataFileInUse(program, "CardList.dat"), c.expected);
+    }
 }
 
 } // namespace
