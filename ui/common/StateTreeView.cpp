@@ -1,5 +1,7 @@
 #include "StateTreeView.h"
 
+#include <QAccessible>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QStyledItemDelegate>
 
@@ -13,6 +15,14 @@ public:
     using QStyledItemDelegate::QStyledItemDelegate;
     void Fill(QStyleOptionViewItem* option, const QModelIndex& index) const {
         initStyleOption(option, index);
+    }
+
+protected:
+    // The view reports clicks and Space; the delegate must not flip a user-checkable mark on
+    // its own behind the window's back.
+    bool editorEvent(QEvent*, QAbstractItemModel*, const QStyleOptionViewItem&,
+                     const QModelIndex&) override {
+        return false;
     }
 };
 
@@ -69,6 +79,67 @@ bool TStateTreeView::OnStatePicture(QMouseEvent* event) const {
     const QPoint pos = event->position().toPoint();
     const QModelIndex index = indexAt(pos);
     return index.isValid() && StatePictureRect(index).contains(pos);
+}
+
+void TStateTreeView::setModel(QAbstractItemModel* model) {
+    if (this->model()) {
+        disconnect(this->model(), &QAbstractItemModel::dataChanged, this, nullptr);
+    }
+    TOnShowCellsView<QTreeView>::setModel(model);
+    if (model) {
+        connect(model, &QAbstractItemModel::dataChanged, this, &TStateTreeView::AnnounceState);
+    }
+}
+
+void TStateTreeView::AnnounceState(const QModelIndex& topLeft, const QModelIndex& bottomRight,
+                                   const QList<int>& roles) {
+    // Only the current item's change is spoken: a folder ticked with its thousand files would
+    // otherwise flood the reader.
+    const QModelIndex current = currentIndex();
+    if (!current.isValid() || (!roles.isEmpty() && !roles.contains(Qt::CheckStateRole)) ||
+        current.parent() != topLeft.parent() || current.row() < topLeft.row() ||
+        current.row() > bottomRight.row()) {
+        return;
+    }
+    QAccessibleInterface* view = QAccessible::queryAccessibleInterface(this);
+    QAccessibleTableInterface* table = view ? view->tableInterface() : nullptr;
+    if (!table) {
+        return;
+    }
+    // The tree's accessible rows are its visible rows, counted from the top.
+    int row = 0;
+    for (QModelIndex above = indexAbove(current); above.isValid(); above = indexAbove(above)) {
+        ++row;
+    }
+    if (QAccessibleInterface* cell = table->cellAt(row, current.column())) {
+        QAccessible::State changed;
+        changed.checked = true;
+        changed.checkStateMixed = true;
+        QAccessibleStateChangeEvent event(cell, changed);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+void TStateTreeView::keyPressEvent(QKeyEvent* event) {
+    const QModelIndex current = currentIndex();
+    if (current.isValid() && event->modifiers() == Qt::NoModifier) {
+        switch (event->key()) {
+        case Qt::Key_Space:
+            emit statePictureClicked(current);
+            event->accept();
+            return;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            // Enter belongs to the tree while it has the focus: it must not press a window's
+            // default button with nothing chosen yet.
+            setExpanded(current, !isExpanded(current));
+            event->accept();
+            return;
+        default:
+            break;
+        }
+    }
+    TOnShowCellsView<QTreeView>::keyPressEvent(event);
 }
 
 void TStateTreeView::mousePressEvent(QMouseEvent* event) {
