@@ -10,7 +10,7 @@ namespace tallowmere {
 // 399 texts of the first table, then the texts added since. Each group of added texts starts at
 // a number of its own (a multiple of 50), so that work on separate windows never competes for
 // the same numbers; numbers between groups are unused.
-inline constexpr int kInterfaceTextCount = 999;
+inline constexpr int kInterfaceTextCount = 1299;
 inline constexpr int kLanguageFrench = 0;
 inline constexpr int kLanguageEnglish = 1;
 

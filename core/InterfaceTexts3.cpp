@@ -194,6 +194,8 @@ constexpr InterfaceTextSource kTexts[] = {
     {812, "Données de cartes non importées", "Card data not imported"},
     {900, "&Zoom :", "&Zoom :"},
     {901, "(aucune carte)", "(no card)"},
+    {1250, "coûts de %d à %d", "costs %d to %d"},
+    {1251, " carte dans la liste", " card in list"},
 };
 
 } // namespace

@@ -352,6 +352,11 @@ void CardDisplayTest::errataFollowTheCheckBox() {
     QVERIFY(d.Errata().startsWith("Available quantity : 3\nClarification\nBoth exertions"));
     QTest::mouseClick(box, Qt::LeftButton);
     QCOMPARE(d.display->height(), 231);
+    // Hidden errata are no Tab stop and do not tell a screen reader they are showing.
+    QVERIFY(!d.Shows("RVErrata"));
+    QVERIFY(QAccessible::queryAccessibleInterface(d.Child<QWidget>("RVErrata"))->state().invisible);
+    d.display->ShowCard(d.f.Card("1R364"));
+    QVERIFY(!d.Shows("RVErrata"));
     // A card without erratum or warning shows the quantity line alone.
     box->setChecked(true);
     d.display->ShowCard(d.f.Card("1U316"));
@@ -506,6 +511,7 @@ void CardDisplayTest::copyMenuOpensFromTheKeyboard() {
     DisplayFixture d;
     d.display->ShowCard(d.f.Card("1R364"));
     QApplication::setActiveWindow(d.display.get());
+    d.display->SetErratumShown(true);
     auto* errata = d.Child<QWidget>("RVErrata");
     errata->setFocus();
     for (QKeyCombination key :

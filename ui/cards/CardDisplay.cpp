@@ -290,13 +290,15 @@ void TfmCardDisplay::Render() {
     errata_->SetBackground(face_->TitleColour());
     errata_->RenderMarkup(ErratumText(card, french_), card.CollectionQuantity, true);
     face_->show();
-    errata_->show();
+    errata_->setVisible(showErratum_->isChecked());
     RefreshImage();
 }
 
 void TfmCardDisplay::FitErratum() {
     setFixedSize(kClientWidth, showErratum_->isChecked() ? kClientHeightWithErratum
                                                          : kClientHeightWithoutErratum);
+    // Cut off below the window, the errata would still be a Tab stop that says it is showing.
+    errata_->setVisible(showErratum_->isChecked() && face_->isVisibleTo(this));
 }
 
 void TfmCardDisplay::RefreshImage() {

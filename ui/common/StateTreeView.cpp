@@ -1,6 +1,7 @@
 #include "StateTreeView.h"
 
-#include <QAccessible>
+#include "CheckStateAnnouncer.h"
+
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QStyledItemDelegate>
@@ -86,38 +87,7 @@ void TStateTreeView::setModel(QAbstractItemModel* model) {
         disconnect(this->model(), &QAbstractItemModel::dataChanged, this, nullptr);
     }
     TOnShowCellsView<QTreeView>::setModel(model);
-    if (model) {
-        connect(model, &QAbstractItemModel::dataChanged, this, &TStateTreeView::AnnounceState);
-    }
-}
-
-void TStateTreeView::AnnounceState(const QModelIndex& topLeft, const QModelIndex& bottomRight,
-                                   const QList<int>& roles) {
-    // Only the current item's change is spoken: a folder ticked with its thousand files would
-    // otherwise flood the reader.
-    const QModelIndex current = currentIndex();
-    if (!current.isValid() || (!roles.isEmpty() && !roles.contains(Qt::CheckStateRole)) ||
-        current.parent() != topLeft.parent() || current.row() < topLeft.row() ||
-        current.row() > bottomRight.row()) {
-        return;
-    }
-    QAccessibleInterface* view = QAccessible::queryAccessibleInterface(this);
-    QAccessibleTableInterface* table = view ? view->tableInterface() : nullptr;
-    if (!table) {
-        return;
-    }
-    // The tree's accessible rows are its visible rows, counted from the top.
-    int row = 0;
-    for (QModelIndex above = indexAbove(current); above.isValid(); above = indexAbove(above)) {
-        ++row;
-    }
-    if (QAccessibleInterface* cell = table->cellAt(row, current.column())) {
-        QAccessible::State changed;
-        changed.checked = true;
-        changed.checkStateMixed = true;
-        QAccessibleStateChangeEvent event(cell, changed);
-        QAccessible::updateAccessibility(&event);
-    }
+    AnnounceCheckStateChanges(this);
 }
 
 void TStateTreeView::keyPressEvent(QKeyEvent* event) {

@@ -46,8 +46,6 @@ protected:
 private:
     // A press of the left button without Shift, Ctrl or Alt on a state picture.
     bool OnStatePicture(QMouseEvent* event) const;
-    void AnnounceState(const QModelIndex& topLeft, const QModelIndex& bottomRight,
-                       const QList<int>& roles);
 };
 
 } // namespace tallowmere

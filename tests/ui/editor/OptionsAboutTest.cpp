@@ -479,6 +479,14 @@ void OptionsAboutTest::aboutShowsVersionTextsAndOpensLinks() {
         QVERIFY(Find<QLabel>(about, "LADisclaimer")
                     ->text()
                     .startsWith(FromModel(LanguageText(199, french))));
+        // The texts say what the licence says, and nothing against it.
+        const QString disclaimer = Find<QLabel>(about, "LADisclaimer")->text();
+        QVERIFY(credits.contains("GNU GPL"));
+        QVERIFY(disclaimer.contains("GNU"));
+        for (const QString& said : {text, credits, disclaimer})
+            for (const char* against : {"rights reserved", "droits réservés", "permission",
+                                        "autorisation", "personal use", "usage personnel"})
+                QVERIFY2(!said.contains(QString::fromUtf8(against)), against);
 
         // Clicking a link hands it to the desktop.
         catcher.opened.clear();

@@ -166,6 +166,11 @@ void TGeneralInfoBox::ApplyLanguage() {
         input.label->setText(FromModel(GUIText(input.labelText)));
         input.edit->setAccessibleName(input.label->text());
     }
+    // Month names as the listings and the sheet write them: in the interface language, not
+    // the system's (a C locale would show "Sep" beside the outputs' "sept.").
+    if (date_)
+        date_->setLocale(
+            QLocale(InterfaceLanguage() == kLanguageFrench ? QLocale::French : QLocale::English));
 }
 
 } // namespace tallowmere
