@@ -143,15 +143,19 @@ void CardDisplayTest::cardFillsTheFace() {
     QVERIFY2(d.Errata().startsWith(errata), qPrintable(d.Errata()));
     Screenshot(*d.display, french ? "card-display-fr.png" : "card-display-en.png");
 
-    // A screen reader reads the text as the user sees it, the symbols in words of the
-    // interface language (English here, whatever the card language).
+    // A screen reader reads the text as the user sees it, the symbols in words of the card's
+    // language (the interface is English here).
     QAccessibleInterface* text =
         QAccessible::queryAccessibleInterface(d.Child<TCardTextView>("RVCardText"));
     QVERIFY(text && text->textInterface());
     const QString spoken = text->textInterface()->text(0, text->textInterface()->characterCount());
     QVERIFY2(spoken.startsWith(gameTextStart), qPrintable(spoken));
-    QVERIFY2(spoken.contains(QStringLiteral("Gandalf culture")), qPrintable(spoken));
-    QVERIFY2(spoken.contains(QStringLiteral("twilight 1")), qPrintable(spoken));
+    QVERIFY2(spoken.contains(french ? QStringLiteral("culture Gandalf")
+                                    : QStringLiteral("Gandalf culture")),
+             qPrintable(spoken));
+    QVERIFY2(
+        spoken.contains(french ? QString::fromUtf8("crépuscule 1") : QStringLiteral("twilight 1")),
+        qPrintable(spoken));
     QVERIFY(!spoken.contains(kPicture));
     QVERIFY(!text->text(QAccessible::Name).isEmpty());
     QVERIFY(text->state().readOnly);

@@ -288,6 +288,7 @@ void TfmCardDisplay::Render() {
         face_->ShowCard(card, french_);
     }
     errata_->SetBackground(face_->TitleColour());
+    errata_->SetTextLanguage(french_);
     errata_->RenderMarkup(ErratumText(card, french_), card.CollectionQuantity, true);
     face_->show();
     errata_->setVisible(showErratum_->isChecked());
