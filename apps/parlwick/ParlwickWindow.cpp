@@ -1,5 +1,6 @@
 #include "ParlwickWindow.h"
 
+#include "AccessibleRoles.h"
 #include "AddedTexts.h"
 #include "AppLanguages.h"
 #include "CardDisplay.h"
@@ -12,7 +13,6 @@
 #include "ModelTextInput.h"
 #include "ParlwickTexts.h"
 #include "SortOrders.h"
-#include "WindowAccessible.h"
 #include "WindowRound.h"
 
 #include <QBoxLayout>
@@ -55,7 +55,7 @@ TfmMain::TfmMain(TdmConfiguration& config, TConfigLocation placementFile, QWidge
     : QWidget(parent), config_(config), placementFile_(std::move(placementFile)) {
     setObjectName("fmMain");
     setWindowTitle(kCaption);
-    InstallWindowRoles();
+    InstallAccessibleRoles();
     // English first, then French: the order the windows stack in.
     displayVO_ = new TfmCardDisplay(this);
     displayVO_->setObjectName("fmCardDisplayVO");

@@ -1,10 +1,10 @@
 #include "ToolWindowSet.h"
 
+#include "AccessibleRoles.h"
 #include "AppLanguages.h"
 #include "Configuration.h"
 #include "ModelText.h"
 #include "Pictures.h"
-#include "WindowAccessible.h"
 #include "WindowRound.h"
 
 #include <QAccessibleWidget>
@@ -123,7 +123,7 @@ QPoint OnScreen(QPoint kept, QSize size) {
 TToolWindowSet::TToolWindowSet(TdmConfiguration& config, QWidget* mainWindow)
     : QObject(mainWindow), config_(config), main_(mainWindow) {
     QAccessible::installFactory(ToggleFactory);
-    InstallWindowRoles();
+    InstallAccessibleRoles();
     for (int i = 0; i < kToolWindowCount; ++i) {
         auto* toggle = new QToolButton(mainWindow);
         toggle->setProperty(kToggleProperty, true);
