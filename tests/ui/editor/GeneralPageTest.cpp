@@ -264,6 +264,11 @@ void GeneralPageTest::theDateFieldNamesMonthsInTheInterfaceLanguage() {
         auto* date = p.Find<QDateEdit>("DTPDate");
         date->setDate(QDate(2026, 9, 15));
         QCOMPARE(date->text(), QStringLiteral("15 sept. 2026"));
+        // One Tab stop: Tab leaves the field, not for its month.
+        date->setFocus();
+        QTest::keyClick(date, Qt::Key_Tab);
+        QVERIFY(QApplication::focusWidget() != date);
+        QCOMPARE(date->date(), QDate(2026, 9, 15));
         QCOMPARE(date->text(),
                  FromModel(FormatShortDate(std::chrono::year_month_day{std::chrono::year{2026},
                                                                        std::chrono::month{9},
