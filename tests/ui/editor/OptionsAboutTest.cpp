@@ -525,6 +525,23 @@ void OptionsAboutTest::aboutCreditsScrollAndLoop() {
             5);
     bar->setValue(bar->maximum());
     QTRY_VERIFY(bar->value() < 5);
+    // The credits hold still while they have the keyboard, and after the Pause key.
+    QApplication::setActiveWindow(&about);
+    auto* credits = Find<QTextBrowser>(about, "RVAbout");
+    for (const bool byKey : {false, true}) {
+        if (byKey) {
+            Find<QTextBrowser>(about, "RVMain")->setFocus();
+            QTest::keyClick(Find<QTextBrowser>(about, "RVMain"), Qt::Key_Pause);
+        } else {
+            credits->setFocus();
+        }
+        const int held = bar->value();
+        QTest::qWait(200);
+        QCOMPARE(bar->value(), held);
+    }
+    QTest::keyClick(Find<QTextBrowser>(about, "RVMain"), Qt::Key_Pause);
+    const int resumed = bar->value();
+    QTRY_VERIFY(bar->value() != resumed);
     about.close();
     const int stopped = bar->value();
     QTest::qWait(200);
