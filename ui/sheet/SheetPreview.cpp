@@ -120,6 +120,8 @@ TfmPrintPreview::TfmPrintPreview(TDecklistSheet sheet, QWidget* parent)
     viewer_->setAccessibleName(windowTitle());
     TPreviewPageAccessible::Install();
     if (auto* view = viewer_->findChild<QGraphicsView*>()) {
+        // The view around the page is a Tab stop of its own: named as the preview.
+        view->setAccessibleName(windowTitle());
         page_ = view->viewport();
         page_->setObjectName(QLatin1String(TPreviewPageAccessible::kPageName));
     }
