@@ -462,6 +462,8 @@ void CheckAndStatsTest::costAxisPlacesEveryCostAndKeepsItsNumbersApart() {
     QVERIFY(chart.CostSlot(0).width() >= 8);
     QVERIFY(chart.CostSlot(100).isEmpty());
     QVERIFY(chart.CostSlot(250).left() > chart.CostSlot(8).right() + 4); // the break
+    if (const QByteArray folder = qgetenv("TALLOWMERE_SCREENSHOTS"); !folder.isEmpty())
+        chart.grab().save(QString::fromLocal8Bit(folder) + "/cost-curve-far-costs.png");
     // The reader hears the costs that have cards, then the range.
     SetInterfaceLanguage(kLanguageEnglish);
     chart.ApplyLanguage();
