@@ -177,15 +177,15 @@ std::vector<TCostCurveChart::TCostLabel> TCostCurveChart::CostLabels() const {
     const QRect plot = PlotArea();
     const int places = static_cast<int>(axisCosts_.size());
     const int beforeBreak = PlacesBeforeBreak();
-    const QRect first = CostSlot(axisCosts_.front());
-    const double slot = first.width();
-    if (slot <= 0 && CostSlot(axisCosts_.back()).width() <= 0)
+    const int breakWidth = beforeBreak < places ? kBreakWidth : 0;
+    const double slot = static_cast<double>(plot.width() - 1 - breakWidth) / places;
+    if (slot <= 0)
         return labels;
     // Two neighbouring labels' centres lie a step's width apart, give or take the rounding.
     const int widest =
         fm.horizontalAdvance(QString::number(axisCosts_[beforeBreak - 1])) + kLabelGap + 1;
     int step = 1;
-    for (int decade = 1; step * std::max(slot, 0.5) < widest; decade *= 10) {
+    for (int decade = 1; step * slot < widest; decade *= 10) {
         for (int factor : {1, 2, 5}) {
             step = factor * decade;
             if (step * slot >= widest)
