@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QTabBar>
 #include <QWidget>
+#include <utility>
 
 namespace tallowmere {
 
