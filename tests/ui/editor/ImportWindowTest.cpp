@@ -865,11 +865,11 @@ void ImportWindowTest::theImportMenuOpensFromTheKeyboard() {
         QTest::keyClick(button, k.key, k.modifiers);
         QCOMPARE(opened, QStringLiteral("PMImport"));
     }
-    for (const auto& [name, keys] :
+    for (const auto& [name, shortcut] :
          {std::pair{"SBSave", "Ctrl+S"}, std::pair{"SBPrint", "Ctrl+P"}}) {
         auto* shown = editor.window.findChild<QToolButton*>(name);
         QCOMPARE(QAccessible::queryAccessibleInterface(shown)->text(QAccessible::Description),
-                 QKeySequence(QString::fromLatin1(keys)).toString(QKeySequence::NativeText));
+                 QKeySequence(QString::fromLatin1(shortcut)).toString(QKeySequence::NativeText));
     }
 }
 
