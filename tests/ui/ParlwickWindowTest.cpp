@@ -208,6 +208,9 @@ private slots:
         const auto single = std::find_if(cardsByNumber.begin(), cardsByNumber.end(),
                                          [](const auto& entry) { return entry.second == 1; });
         QVERIFY(single != cardsByNumber.end());
+        auto* gameText = f.Child<QLineEdit>("EDGametextVO");
+        gameText->selectAll();
+        QTest::keyClick(gameText, Qt::Key_Backspace);
         f.Type("EDFilterNumber", QString::number(single->first));
         QCOMPARE(f.Model().rowCount(), 1);
         QCOMPARE(f.Child<QLabel>("LASourceCount")->text(), QString("1 carte dans la liste"));
