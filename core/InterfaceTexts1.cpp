@@ -234,9 +234,9 @@ constexpr std::array<InterfaceTextSource, 200> kTexts{{
      "with, endorsed or supported by the publishers of the Lord of the Rings Trading Card Game."},
     {200,
      "Les noms, textes et illustrations des cartes restent la propriété de leurs détenteurs "
-     "respectifs. Tallowmere est un logiciel gratuit, tous droits réservés à son auteur.",
+     "respectifs. Tallowmere est un logiciel libre, sous licence publique générale GNU.",
      "Card names, texts and pictures remain the property of their respective owners. Tallowmere is "
-     "freeware, all rights reserved by its author."},
+     "free software, under the GNU General Public License."},
 }};
 
 } // namespace

@@ -10,12 +10,12 @@ namespace {
 
 constexpr std::array<InterfaceTextSource, 199> kTexts{{
     {201,
-     "Ce logiciel est gratuit et réservé à un usage personnel.\r\n"
-     "Il ne peut être ni vendu, ni diffusé sur quelque support que ce soit\r\n"
-     "sans l'autorisation de son auteur.",
-     "This software is freeware for personal use only.\r\n"
-     "It may not be sold, nor included in any medium\r\n"
-     "without the permission of its author."},
+     "Ce logiciel est libre : chacun peut le copier, le diffuser, le vendre\r\n"
+     "et le modifier selon les termes de la licence GNU GPL,\r\n"
+     "version 3 ou ultérieure. Il est fourni sans aucune garantie.",
+     "This software is free: anyone may copy, share, sell\r\n"
+     "and change it under the terms of the GNU GPL,\r\n"
+     "version 3 or later. It comes with no warranty."},
     {202,
      "Remerciements\r\n"
      " Aux généreux donateurs de cartes :",

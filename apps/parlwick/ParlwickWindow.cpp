@@ -1,5 +1,6 @@
 #include "ParlwickWindow.h"
 
+#include "AccessibleRoles.h"
 #include "AddedTexts.h"
 #include "AppLanguages.h"
 #include "CardDisplay.h"
@@ -54,6 +55,7 @@ TfmMain::TfmMain(TdmConfiguration& config, TConfigLocation placementFile, QWidge
     : QWidget(parent), config_(config), placementFile_(std::move(placementFile)) {
     setObjectName("fmMain");
     setWindowTitle(kCaption);
+    InstallAccessibleRoles();
     // English first, then French: the order the windows stack in.
     displayVO_ = new TfmCardDisplay(this);
     displayVO_->setObjectName("fmCardDisplayVO");
@@ -337,7 +339,10 @@ void TfmMain::FillGrid() {
         }
     }
     model_->SetCards(std::move(cards));
-    LASourceCount->setText(QString::number(model_->rowCount()) + Text(kTextCardsInList));
+    // French counts 0 and 1 as one; English only 1.
+    const int count = model_->rowCount();
+    const bool one = InterfaceLanguage() == kLanguageFrench ? count < 2 : count == 1;
+    LASourceCount->setText(QString::number(count) + Text(one ? kTextCardInList : kTextCardsInList));
     Name(LASourceCount, LASourceCount->text().trimmed());
     if (model_->rowCount() > 0) {
         SGSource->setCurrentIndex(model_->index(0, 0));

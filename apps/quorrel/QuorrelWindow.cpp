@@ -34,6 +34,9 @@ namespace {
 constexpr const char* kCaption = "Quorrel - V 1.7.0 by Vellacort";
 constexpr const char* kBaseDirLabel = "Decklists base directory :";
 constexpr const char* kChooseBaseDir = "Choose the decklists base directory";
+constexpr const char* kBaseDirName = "Decklists base directory";
+constexpr const char* kTreeName = "Folders and decklists";
+constexpr const char* kTreeHelp = "Space ticks or unticks a deck, or a folder with all it holds";
 constexpr const char* kReportEnglish = "Report in english";
 constexpr const char* kReportFrench = "Report in french";
 constexpr const char* kProgression = "  Progression";
@@ -104,10 +107,12 @@ void TfmMain::CreateControls() {
     EDBaseDir = new QLineEdit(this);
     EDBaseDir->setObjectName("EDBaseDir");
     EDBaseDir->setReadOnly(true);
+    EDBaseDir->setAccessibleName(kBaseDirName);
+    Label1->setBuddy(EDBaseDir);
     SBChooseDir = new QToolButton(this);
     SBChooseDir->setObjectName("SBChooseDir");
     SBChooseDir->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
-    SBChooseDir->setFocusPolicy(Qt::NoFocus);
+    SBChooseDir->setFocusPolicy(Qt::StrongFocus);
     // A picture alone says nothing to a screen reader.
     SBChooseDir->setAccessibleName(kChooseBaseDir);
     SBChooseDir->setToolTip(kChooseBaseDir);
@@ -121,6 +126,8 @@ void TfmMain::CreateControls() {
 
     TVMain = new TStateTreeView(this);
     TVMain->setObjectName("TVMain");
+    TVMain->setAccessibleName(kTreeName);
+    TVMain->setAccessibleDescription(kTreeHelp);
     QFont treeFont = TVMain->font();
     treeFont.setBold(true);
     treeFont.setPixelSize(15);
@@ -173,6 +180,14 @@ void TfmMain::CreateControls() {
     layout->addLayout(optionsRow);
     layout->addWidget(PAProgression);
     layout->addWidget(TVMain, 1);
+
+    // The keys follow the window from top to bottom, as it reads.
+    setTabOrder(EDBaseDir, SBChooseDir);
+    setTabOrder(SBChooseDir, RBReportUS);
+    setTabOrder(RBReportUS, RBReportFR);
+    setTabOrder(RBReportFR, BBReport);
+    setTabOrder(BBReport, BBClose);
+    setTabOrder(BBClose, TVMain);
 }
 
 void TfmMain::LoadCatalogue() {
@@ -245,7 +260,9 @@ QStandardItem* TfmMain::AddNode(QStandardItem* parent, const QString& caption, i
     nodeData_.push_back(std::move(nodeData));
 
     auto* item = new QStandardItem(Picture(collapsedImage), caption);
-    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    // User-checkable so that a screen reader reads each node as a check box; the tree view
+    // itself never flips a mark, the window does.
+    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
     item->setData(QVariant::fromValue(nodeData_.size() - 1), kNodeDataRole);
     item->setData(StateToCheckState(kStateUnchecked), Qt::CheckStateRole);
     if (parent) {

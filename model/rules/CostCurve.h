@@ -11,7 +11,7 @@ class TDeckList;
 
 // A cost of more than three digits is no twilight cost but a damaged catalogue value; counting
 // it would stretch the axis (and the vectors) to it, so it is left out like "X" and "-".
-// Anything up to it, however unusual, has its place on the axis.
+// Anything up to it, however unusual, is counted.
 inline constexpr int kHighestCurveCost = 999;
 
 struct TCostCurve {

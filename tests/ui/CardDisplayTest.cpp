@@ -146,15 +146,19 @@ void CardDisplayTest::cardFillsTheFace() {
     QVERIFY2(d.Errata().startsWith(errata), qPrintable(d.Errata()));
     Screenshot(*d.display, french ? "card-display-fr.png" : "card-display-en.png");
 
-    // A screen reader reads the text as the user sees it, the symbols in words of the
-    // interface language (English here, whatever the card language).
+    // A screen reader reads the text as the user sees it, the symbols in words of the card's
+    // language (the interface is English here).
     QAccessibleInterface* text =
         QAccessible::queryAccessibleInterface(d.Child<TCardTextView>("RVCardText"));
     QVERIFY(text && text->textInterface());
     const QString spoken = text->textInterface()->text(0, text->textInterface()->characterCount());
     QVERIFY2(spoken.startsWith(gameTextStart), qPrintable(spoken));
-    QVERIFY2(spoken.contains(QStringLiteral("Gandalf culture")), qPrintable(spoken));
-    QVERIFY2(spoken.contains(QStringLiteral("twilight 1")), qPrintable(spoken));
+    QVERIFY2(spoken.contains(french ? QStringLiteral("culture Gandalf")
+                                    : QStringLiteral("Gandalf culture")),
+             qPrintable(spoken));
+    QVERIFY2(
+        spoken.contains(french ? QString::fromUtf8("crépuscule 1") : QStringLiteral("twilight 1")),
+        qPrintable(spoken));
     QVERIFY(!spoken.contains(kPicture));
     QVERIFY(!text->text(QAccessible::Name).isEmpty());
     QVERIFY(text->state().readOnly);
@@ -355,6 +359,11 @@ void CardDisplayTest::errataFollowTheCheckBox() {
     QVERIFY(d.Errata().startsWith("Available quantity : 3\nClarification\nBoth exertions"));
     QTest::mouseClick(box, Qt::LeftButton);
     QCOMPARE(d.display->height(), 231);
+    // Hidden errata are no Tab stop and do not tell a screen reader they are showing.
+    QVERIFY(!d.Shows("RVErrata"));
+    QVERIFY(QAccessible::queryAccessibleInterface(d.Child<QWidget>("RVErrata"))->state().invisible);
+    d.display->ShowCard(d.f.Card("1R364"));
+    QVERIFY(!d.Shows("RVErrata"));
     // A card without erratum or warning shows the quantity line alone.
     box->setChecked(true);
     d.display->ShowCard(d.f.Card("1U316"));
@@ -509,6 +518,7 @@ void CardDisplayTest::copyMenuOpensFromTheKeyboard() {
     DisplayFixture d;
     d.display->ShowCard(d.f.Card("1R364"));
     QApplication::setActiveWindow(d.display.get());
+    d.display->SetErratumShown(true);
     auto* errata = d.Child<QWidget>("RVErrata");
     errata->setFocus();
     for (QKeyCombination key :

@@ -626,6 +626,16 @@ void DecklistSheetTest::printActionOpensThePreview() {
     QVERIFY(!zoomWidth->isChecked() && !zoom100->isChecked());
     list->activated(list->findText(QStringLiteral("100 %")));
     QVERIFY(zoom100->isChecked());
+    // A screen reader reads the zoom shown as the list's text; every Tab stop has a name.
+    QAccessibleTextInterface* zoomText =
+        QAccessible::queryAccessibleInterface(list)->textInterface();
+    QVERIFY(zoomText);
+    QCOMPARE(zoomText->text(0, zoomText->characterCount()), QStringLiteral("100 %"));
+    for (QWidget* control : preview->findChildren<QWidget*>())
+        if (control->isVisible() && (control->focusPolicy() & Qt::TabFocus))
+            QVERIFY2(
+                !QAccessible::queryAccessibleInterface(control)->text(QAccessible::Name).isEmpty(),
+                control->metaObject()->className());
 
     QTest::mouseClick(preview->findChild<QToolButton*>("SBClose"), Qt::LeftButton);
     QTRY_VERIFY(!w.window.findChild<TfmPrintPreview*>());

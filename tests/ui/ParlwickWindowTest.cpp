@@ -27,7 +27,9 @@
 #include <QTableView>
 #include <QToolButton>
 #include <QtTest>
+#include <algorithm>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <utility>
 
@@ -93,6 +95,12 @@ private slots:
         Fixture f;
         TfmMain& w = f.Open();
         QCOMPARE(w.windowTitle(), QString("Parlwick by Vellacort"));
+        // A screen reader meets windows: the main one and the two card displays.
+        for (QWidget* window : {static_cast<QWidget*>(&w), static_cast<QWidget*>(&w.DisplayVO())}) {
+            QAccessibleInterface* read = QAccessible::queryAccessibleInterface(window);
+            QCOMPARE(read->role(), QAccessible::Window);
+            QCOMPARE(read->text(QAccessible::Name), window->windowTitle());
+        }
         // The search fields fit the width the window has when nothing says otherwise.
         QVERIFY2(w.minimumSizeHint().width() <= 819,
                  qPrintable(QString::number(w.minimumSizeHint().width())));
@@ -189,9 +197,23 @@ private slots:
         // Nothing found: both displays are empty.
         f.Type("EDGametextVO", "zzzz");
         QCOMPARE(f.Model().rowCount(), 0);
-        QCOMPARE(f.Child<QLabel>("LASourceCount")->text(), QString("0 cartes dans la liste"));
+        // French counts nought as one: "0 carte", "1 carte", "2 cartes".
+        QCOMPARE(f.Child<QLabel>("LASourceCount")->text(), QString("0 carte dans la liste"));
         QVERIFY(w.DisplayVO().CurrentCard() == nullptr);
         QVERIFY(w.DisplayVF().CurrentCard() == nullptr);
+        std::map<int, int> cardsByNumber;
+        for (int i = 0; i < f.config.CardList->Count(); ++i) {
+            ++cardsByNumber[f.config.CardList->Items(i)->Number];
+        }
+        const auto single = std::find_if(cardsByNumber.begin(), cardsByNumber.end(),
+                                         [](const auto& entry) { return entry.second == 1; });
+        QVERIFY(single != cardsByNumber.end());
+        auto* gameText = f.Child<QLineEdit>("EDGametextVO");
+        gameText->selectAll();
+        QTest::keyClick(gameText, Qt::Key_Backspace);
+        f.Type("EDFilterNumber", QString::number(single->first));
+        QCOMPARE(f.Model().rowCount(), 1);
+        QCOMPARE(f.Child<QLabel>("LASourceCount")->text(), QString("1 carte dans la liste"));
     }
 
     void clicksAndKeysInTheGridChooseTheCard() {

@@ -115,6 +115,18 @@ QStringList Captions(const QStandardItem* node) {
     return captions;
 }
 
+// The screen reader's object for the tree row captioned `caption`.
+QAccessibleInterface* TreeCell(QWidget* view, const QString& caption) {
+    QAccessibleInterface* tree = QAccessible::queryAccessibleInterface(view);
+    for (int i = 0; tree && i < tree->childCount(); ++i) {
+        QAccessibleInterface* cell = tree->child(i);
+        if (cell && cell->text(QAccessible::Name) == caption) {
+            return cell;
+        }
+    }
+    return nullptr;
+}
+
 std::string Golden(const char* name) {
     return test::ReadBytes(test::TestDataPath(std::string("report/") + name));
 }
@@ -269,6 +281,80 @@ private slots:
         QCOMPARE(clicks, 2);
         QCOMPARE(State(folder), kStateUnchecked);
         QVERIFY(f.View()->isExpanded(folder->index()));
+    }
+
+    void wholeTaskByKeyboardAndScreenReader() {
+        Fixture f;
+        TfmMain& w = f.Open();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        test::AccessibleEventLog log;
+        auto name = [](QWidget* widget) {
+            return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name);
+        };
+        QCOMPARE(name(f.Child<QLineEdit>("EDBaseDir")), QString("Decklists base directory"));
+        QCOMPARE(name(f.View()), QString("Folders and decklists"));
+
+        // Tab reaches every control in reading order, the folder button included.
+        QStringList order;
+        f.Child<QLineEdit>("EDBaseDir")->setFocus();
+        for (int i = 0; i < 7; ++i) {
+            order << QApplication::focusWidget()->objectName();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        QCOMPARE(order, QStringList({"EDBaseDir", "SBChooseDir", "RBReportUS", "BBReport",
+                                     "BBClose", "TVMain", "EDBaseDir"}));
+
+        w.chooseFolder = [](const QString&) {
+            return std::optional<QString>(QString::fromStdString(test::ReportDeckFolder()));
+        };
+        f.Child<QToolButton>("SBChooseDir")->setFocus();
+        QTest::keyClick(f.Child<QToolButton>("SBChooseDir"), Qt::Key_Space);
+        QCOMPARE(f.Root()->rowCount(), 4);
+
+        // Enter on the tree opens the folder instead of building a report of nothing.
+        test::MessageBoxWatcher boxes;
+        f.View()->setFocus(Qt::TabFocusReason);
+        QCOMPARE(f.View()->currentIndex(), f.Root()->index());
+        QTest::keyClick(f.View(), Qt::Key_Return);
+        QVERIFY(boxes.Boxes().isEmpty());
+        QVERIFY(f.View()->isExpanded(f.Root()->index()));
+
+        // Down to "Round 2", open it, Space ticks it with its deck; the reader hears it.
+        QTest::keyClick(f.View(), Qt::Key_Down);
+        QTest::keyClick(f.View(), Qt::Key_Down);
+        QCOMPARE(f.View()->currentIndex(), f.Node({"Round 2"})->index());
+        QTest::keyClick(f.View(), Qt::Key_Right);
+        QAccessibleInterface* cell = TreeCell(f.View(), "Round 2");
+        QVERIFY(cell);
+        QVERIFY(cell->state().checkable);
+        QVERIFY(!cell->state().checked);
+        log.Clear();
+        QTest::keyClick(f.View(), Qt::Key_Space);
+        QCOMPARE(State(f.Node({"Round 2"})), kStateChecked);
+        QCOMPARE(State(f.Node({"Round 2", "b-deck.TMD"})), kStateChecked);
+        QCOMPARE(State(f.Root()), kStatePartly);
+        QVERIFY(TreeCell(f.View(), "Round 2")->state().checked);
+        QCOMPARE(log.CheckStateChanges(), QStringList({"Round 2"}));
+
+        // Space again unticks; ticking the other deck and pressing Build Report writes it.
+        QTest::keyClick(f.View(), Qt::Key_Space);
+        QCOMPARE(State(f.Node({"Round 2", "b-deck.TMD"})), kStateUnchecked);
+        QVERIFY(!TreeCell(f.View(), "Round 2")->state().checked);
+        QTest::keyClick(f.View(), Qt::Key_Down);
+        QTest::keyClick(f.View(), Qt::Key_Down);
+        QCOMPARE(f.View()->currentIndex(), f.Node({"a-deck.tmd"})->index());
+        QTest::keyClick(f.View(), Qt::Key_Space);
+        const std::string out = f.ProgramDir() + "keyboard.txt";
+        f.reportAnswer = QString::fromStdString(out);
+        QTest::keyClick(f.View(), Qt::Key_Backtab);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget(), f.Child<QPushButton>("BBReport"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(f.reportDialogRuns, 1);
+        QVERIFY(boxes.Boxes().isEmpty());
+        const std::string report = test::ReadBytes(out);
+        QVERIFY(report.find("Fellowship Rush") != std::string::npos);
+        QVERIFY(report.find("Scouts") == std::string::npos);
     }
 
     void reportWithNothingCheckedAsksNothing() {

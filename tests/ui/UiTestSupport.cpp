@@ -3,7 +3,34 @@
 #include <QAbstractButton>
 #include <QApplication>
 
+// Qt sends accessibility events only while the platform's screen reader bridge is active, and
+// the offscreen platform's bridge never is. Qt keeps the switch in its platform layer, which
+// ships no headers; the log switches it through the library's exported entry points, as a
+// screen reader connecting would.
+class QPlatformAccessibility {
+public:
+    void setActive(bool active);
+};
+class QPlatformIntegration {
+public:
+    QPlatformAccessibility* accessibility() const;
+};
+class QGuiApplicationPrivate {
+public:
+    static QPlatformIntegration* platform_integration;
+};
+
 namespace tallowmere::test {
+namespace {
+void SetAccessibilityActive(bool active) {
+    if (QGuiApplicationPrivate::platform_integration) {
+        if (QPlatformAccessibility* bridge =
+                QGuiApplicationPrivate::platform_integration->accessibility()) {
+            bridge->setActive(active);
+        }
+    }
+}
+} // namespace
 
 MessageBoxWatcher::MessageBoxWatcher() : timer_(startTimer(10)) {}
 
@@ -18,6 +45,46 @@ void MessageBoxWatcher::Poll() {
     }
     boxes_.append({box->icon(), box->text(), static_cast<int>(box->buttons().size())});
     box->button(QMessageBox::Ok) ? box->button(QMessageBox::Ok)->click() : box->reject();
+}
+
+namespace {
+AccessibleEventLog* activeLog = nullptr;
+}
+
+AccessibleEventLog::AccessibleEventLog() {
+    activeLog = this;
+    QAccessible::installUpdateHandler(&AccessibleEventLog::Record);
+    SetAccessibilityActive(true);
+}
+
+AccessibleEventLog::~AccessibleEventLog() {
+    SetAccessibilityActive(false);
+    QAccessible::installUpdateHandler(nullptr);
+    activeLog = nullptr;
+}
+
+void AccessibleEventLog::Record(QAccessibleEvent* event) {
+    if (!activeLog) {
+        return;
+    }
+    Event recorded{event->type(), QString(), QAccessible::State()};
+    if (QAccessibleInterface* iface = event->accessibleInterface()) {
+        recorded.name = iface->text(QAccessible::Name);
+    }
+    if (event->type() == QAccessible::StateChanged) {
+        recorded.changed = static_cast<QAccessibleStateChangeEvent*>(event)->changedStates();
+    }
+    activeLog->events_.append(recorded);
+}
+
+QStringList AccessibleEventLog::CheckStateChanges() const {
+    QStringList names;
+    for (const Event& event : events_) {
+        if (event.type == QAccessible::StateChanged && event.changed.checked) {
+            names << event.name;
+        }
+    }
+    return names;
 }
 
 } // namespace tallowmere::test

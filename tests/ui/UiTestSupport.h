@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QMessageBox>
 #include <QObject>
 #include <QString>
@@ -46,6 +47,30 @@ private:
 
 protected:
     void timerEvent(QTimerEvent*) override { Poll(); }
+};
+
+// Records what the program tells screen readers while it lives: the type, the object's name
+// and, for a state change, the states that changed.
+class AccessibleEventLog {
+public:
+    AccessibleEventLog();
+    ~AccessibleEventLog();
+    AccessibleEventLog(const AccessibleEventLog&) = delete;
+    AccessibleEventLog& operator=(const AccessibleEventLog&) = delete;
+
+    struct Event {
+        QAccessible::Event type;
+        QString name;
+        QAccessible::State changed;
+    };
+    const QList<Event>& Events() const { return events_; }
+    void Clear() { events_.clear(); }
+    // The names of the objects whose check state was announced, in order.
+    QStringList CheckStateChanges() const;
+
+private:
+    static void Record(QAccessibleEvent* event);
+    QList<Event> events_;
 };
 
 } // namespace tallowmere::test

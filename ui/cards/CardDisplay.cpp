@@ -288,15 +288,18 @@ void TfmCardDisplay::Render() {
         face_->ShowCard(card, french_);
     }
     errata_->SetBackground(face_->TitleColour());
+    errata_->SetTextLanguage(french_);
     errata_->RenderMarkup(ErratumText(card, french_), card.CollectionQuantity, true);
     face_->show();
-    errata_->show();
+    errata_->setVisible(showErratum_->isChecked());
     RefreshImage();
 }
 
 void TfmCardDisplay::FitErratum() {
     setFixedSize(kClientWidth, showErratum_->isChecked() ? kClientHeightWithErratum
                                                          : kClientHeightWithoutErratum);
+    // Cut off below the window, the errata would still be a Tab stop that says it is showing.
+    errata_->setVisible(showErratum_->isChecked() && face_->isVisibleTo(this));
 }
 
 void TfmCardDisplay::RefreshImage() {

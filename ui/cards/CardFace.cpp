@@ -287,6 +287,7 @@ void TCardFace::ShowCard(const TCardInfoItem& card, bool french) {
     Picture(TFacePicture::SignetGandalf)->setVisible(card.Signet == TSignet::Gandalf);
     Picture(TFacePicture::SignetTheoden)->setVisible(card.Signet == TSignet::Theoden);
 
+    gameText_->SetTextLanguage(french);
     gameText_->RenderMarkup(ShownGameText(card, french), 0, false);
 }
 
@@ -310,6 +311,7 @@ void TCardFace::ShowSite(const TCardInfoItem& site, bool french) {
 
     collectorInfo_->setText(ModelText(site.CollectorInfo));
     type_->setText(ModelText(french ? site.TitleVF : site.TitleVO));
+    gameText_->SetTextLanguage(french);
     gameText_->RenderMarkup(ShownGameText(site, french), 0, false);
 }
 

@@ -95,7 +95,8 @@ void TCardTextView::Fill(std::string markup) {
 }
 
 QString TCardTextView::SpokenText() const {
-    return FromModel(MarkupToSpokenText(markup_, InterfaceLanguage() == kLanguageFrench));
+    return FromModel(
+        MarkupToSpokenText(markup_, textFrench_.value_or(InterfaceLanguage() == kLanguageFrench)));
 }
 
 QVariant TCardTextView::loadResource(int type, const QUrl& name) {

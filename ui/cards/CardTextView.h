@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <QTextBrowser>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -19,7 +20,11 @@ public:
     void RenderMarkup(std::string_view markup, int quantity, bool withQuantity);
     void SetBackground(QColor colour);
     QColor Background() const { return background_; }
-    // The text as a screen reader reads it: symbols in words of the interface language.
+    // The language the markup is written in, for the symbols' words; until set, the
+    // interface language.
+    void SetTextLanguage(bool french) { textFrench_ = french; }
+    // The text as a screen reader reads it: symbols in words of the text's own language, so
+    // that an English card reads "twilight 1" whatever the interface says.
     QString SpokenText() const;
 
 protected:
@@ -33,6 +38,7 @@ private:
 
     QColor background_;
     std::string markup_;
+    std::optional<bool> textFrench_;
 };
 
 } // namespace tallowmere

@@ -25,10 +25,53 @@ QString BuddyText(const QComboBox* combo) {
     return {};
 }
 
+// The closed list's current and selected row follow the box, so that a reader walking into
+// the list finds the chosen entry.
+void FollowChoice(QComboBox* combo) {
+    QAbstractItemView* view = combo->view();
+    if (!view || !view->selectionModel())
+        return;
+    const QModelIndex chosen =
+        combo->model()->index(combo->currentIndex(), combo->modelColumn(), combo->rootModelIndex());
+    if (chosen.isValid())
+        view->selectionModel()->setCurrentIndex(chosen, QItemSelectionModel::ClearAndSelect);
+    else
+        view->selectionModel()->clear();
+}
+
 } // namespace
 
 TComboBoxAccessible::TComboBoxAccessible(QComboBox* combo)
-    : QAccessibleWidget(combo, QAccessible::ComboBox) {}
+    : QAccessibleWidget(combo, QAccessible::ComboBox) {
+    FollowChoice(combo);
+    QObject::connect(combo, &QComboBox::currentIndexChanged, combo,
+                     [combo] { FollowChoice(combo); });
+}
+
+void* TComboBoxAccessible::interface_cast(QAccessible::InterfaceType type) {
+    if (type == QAccessible::TextInterface && !Combo()->isEditable())
+        return static_cast<QAccessibleTextInterface*>(this);
+    return QAccessibleWidget::interface_cast(type);
+}
+
+void TComboBoxAccessible::selection(int, int* startOffset, int* endOffset) const {
+    *startOffset = 0;
+    *endOffset = 0;
+}
+
+QString TComboBoxAccessible::text(int startOffset, int endOffset) const {
+    return Combo()->currentText().mid(startOffset, endOffset - startOffset);
+}
+
+int TComboBoxAccessible::characterCount() const {
+    return static_cast<int>(Combo()->currentText().size());
+}
+
+QString TComboBoxAccessible::attributes(int offset, int* startOffset, int* endOffset) const {
+    *startOffset = offset;
+    *endOffset = offset;
+    return {};
+}
 
 void TComboBoxAccessible::Install() {
     // Qt keeps a factory once, however often it is installed.

@@ -1,5 +1,8 @@
 #include "StateTreeView.h"
 
+#include "CheckStateAnnouncer.h"
+
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QStyledItemDelegate>
 
@@ -13,6 +16,14 @@ public:
     using QStyledItemDelegate::QStyledItemDelegate;
     void Fill(QStyleOptionViewItem* option, const QModelIndex& index) const {
         initStyleOption(option, index);
+    }
+
+protected:
+    // The view reports clicks and Space; the delegate must not flip a user-checkable mark on
+    // its own behind the window's back.
+    bool editorEvent(QEvent*, QAbstractItemModel*, const QStyleOptionViewItem&,
+                     const QModelIndex&) override {
+        return false;
     }
 };
 
@@ -69,6 +80,36 @@ bool TStateTreeView::OnStatePicture(QMouseEvent* event) const {
     const QPoint pos = event->position().toPoint();
     const QModelIndex index = indexAt(pos);
     return index.isValid() && StatePictureRect(index).contains(pos);
+}
+
+void TStateTreeView::setModel(QAbstractItemModel* model) {
+    if (this->model()) {
+        disconnect(this->model(), &QAbstractItemModel::dataChanged, this, nullptr);
+    }
+    TOnShowCellsView<QTreeView>::setModel(model);
+    AnnounceCheckStateChanges(this);
+}
+
+void TStateTreeView::keyPressEvent(QKeyEvent* event) {
+    const QModelIndex current = currentIndex();
+    if (current.isValid() && event->modifiers() == Qt::NoModifier) {
+        switch (event->key()) {
+        case Qt::Key_Space:
+            emit statePictureClicked(current);
+            event->accept();
+            return;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            // Enter belongs to the tree while it has the focus: it must not press a window's
+            // default button with nothing chosen yet.
+            setExpanded(current, !isExpanded(current));
+            event->accept();
+            return;
+        default:
+            break;
+        }
+    }
+    TOnShowCellsView<QTreeView>::keyPressEvent(event);
 }
 
 void TStateTreeView::mousePressEvent(QMouseEvent* event) {

@@ -1,7 +1,10 @@
 // A read-only tree view whose items carry a state picture (checked, unchecked, partly checked)
 // in front of their own picture. A press of the left button without Shift, Ctrl or Alt on the
-// state picture is reported; the view never changes a state by itself, so the window decides
-// what a click means.
+// state picture, and Space on the current item, are reported; the view never changes a state by
+// itself, so the window decides what a click means. Enter opens or closes the current item
+// instead of pressing the window's default button. A change of the current item's state is
+// announced to screen readers, which read the items as check boxes when the model makes them
+// user-checkable.
 #pragma once
 
 #include "OnShowCellsView.h"
@@ -29,10 +32,14 @@ public:
     // has none or is not visible.
     QRect StatePictureRect(const QModelIndex& index) const;
 
+    void setModel(QAbstractItemModel* model) override;
+
 signals:
+    // A click on the state picture of `index`, or Space with `index` current.
     void statePictureClicked(const QModelIndex& index);
 
 protected:
+    void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 

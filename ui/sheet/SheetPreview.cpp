@@ -199,6 +199,8 @@ void TfmPrintPreview::showEvent(QShowEvent* event) {
     // Once the window has its size: the top of the first page in view, the keys to the viewer.
     QTimer::singleShot(0, this, [this] {
         if (auto* view = viewer_->findChild<QGraphicsView*>()) {
+            // The view around the page is a Tab stop of its own: named as the preview.
+            view->setAccessibleName(windowTitle());
             view->verticalScrollBar()->setValue(view->verticalScrollBar()->minimum());
             view->horizontalScrollBar()->setValue(view->horizontalScrollBar()->minimum());
         }

@@ -2,7 +2,6 @@
 
 #include "ModelText.h"
 
-#include <QKeyEvent>
 #include <QStandardItemModel>
 
 namespace tallowmere {
@@ -108,16 +107,6 @@ void TAbilitiesTree::Toggle(const QModelIndex& index) {
     SetState(item, item->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
     UpdateAncestors(item);
     emit AbilitiesChanged();
-}
-
-void TAbilitiesTree::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Space && event->modifiers() == Qt::NoModifier &&
-        currentIndex().isValid()) {
-        Toggle(currentIndex());
-        event->accept();
-        return;
-    }
-    TStateTreeView::keyPressEvent(event);
 }
 
 } // namespace tallowmere

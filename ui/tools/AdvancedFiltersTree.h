@@ -33,9 +33,6 @@ public:
 signals:
     void AbilitiesChanged();
 
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
-
 private:
     void SetState(QStandardItem* item, Qt::CheckState state);
     void UpdateAncestors(QStandardItem* item);

@@ -29,6 +29,32 @@ constexpr int kRightMargin = 4;
 // Free pixels between two numbers under the axis.
 constexpr int kLabelGap = 4;
 constexpr int kNarrowestChart = 160;
+// Costs from here on sit after the axis break, each with cards, none without.
+constexpr int kFarCost = 100;
+// The width of the break between the common and the far costs.
+constexpr int kBreakWidth = 10;
+constexpr int kTextCostRange = 1250; // "%d" to "%d": the costs the axis spans
+
+// The costs the axis places: every one from 0 to the highest common cost, then the far costs
+// that have cards.
+std::vector<int> AxisCostsOf(const TCostCurve& curve) {
+    std::vector<int> costs;
+    const int highest = curve.HighestCost();
+    int highestCommon = -1;
+    for (int cost = 0; cost <= std::min(highest, kFarCost - 1); ++cost) {
+        const auto i = static_cast<std::size_t>(cost);
+        if (curve.FreePeoples[i] || curve.Shadow[i] || highest < kFarCost)
+            highestCommon = cost;
+    }
+    for (int cost = 0; cost <= highestCommon; ++cost)
+        costs.push_back(cost);
+    for (int cost = kFarCost; cost <= highest; ++cost) {
+        const auto i = static_cast<std::size_t>(cost);
+        if (curve.FreePeoples[i] || curve.Shadow[i])
+            costs.push_back(cost);
+    }
+    return costs;
+}
 
 QString Caption(int entry) {
     return FromModel(std::string(Trim(GUIText(entry))));
@@ -51,9 +77,10 @@ QColor TCostCurveChart::ShadowColour() {
 }
 
 QSize TCostCurveChart::sizeHint() const {
-    const int costs = std::max(curve_.HighestCost() + 1, 0);
+    const int places = static_cast<int>(axisCosts_.size());
+    const int breakWidth = PlacesBeforeBreak() < places ? kBreakWidth : 0;
     // One more pixel: the bars start right of the axis line.
-    const int needed = PlotLeft() + 1 + costs * kNarrowestCostSlot + kRightMargin;
+    const int needed = PlotLeft() + 1 + places * kNarrowestCostSlot + breakWidth + kRightMargin;
     return {std::max(kNarrowestChart, needed), kChartHeight};
 }
 
@@ -63,6 +90,7 @@ QSize TCostCurveChart::minimumSizeHint() const {
 
 void TCostCurveChart::SetCurve(TCostCurve curve) {
     curve_ = std::move(curve);
+    axisCosts_ = curve_.Empty() ? std::vector<int>() : AxisCostsOf(curve_);
     Describe();
     updateGeometry();
     update();
@@ -85,10 +113,30 @@ void TCostCurveChart::Describe() {
         setAccessibleDescription(FromModel(GUIText(kTextNoCostCurve)));
         return;
     }
+    // The costs that have cards, then the range: a card costing 250 must not make the reader
+    // recite 250 empty costs.
     QStringList bars;
-    for (int cost = 0; cost <= curve_.HighestCost(); ++cost)
-        bars << BarText(curve_, cost);
+    for (int cost = 0; cost <= curve_.HighestCost(); ++cost) {
+        const auto i = static_cast<std::size_t>(cost);
+        if (curve_.FreePeoples[i] || curve_.Shadow[i])
+            bars << BarText(curve_, cost);
+    }
+    bars << FromModel(FormatInts(GUIText(kTextCostRange), {0, curve_.HighestCost()}));
     setAccessibleDescription(bars.join(QStringLiteral("; ")));
+}
+
+int TCostCurveChart::SlotOf(int cost) const {
+    const auto found = std::lower_bound(axisCosts_.begin(), axisCosts_.end(), cost);
+    return found != axisCosts_.end() && *found == cost
+               ? static_cast<int>(found - axisCosts_.begin())
+               : -1;
+}
+
+int TCostCurveChart::PlacesBeforeBreak() const {
+    for (std::size_t i = 1; i < axisCosts_.size(); ++i)
+        if (axisCosts_[i] != axisCosts_[i - 1] + 1)
+            return static_cast<int>(i);
+    return static_cast<int>(axisCosts_.size());
 }
 
 int TCostCurveChart::PlotLeft() const {
@@ -107,13 +155,17 @@ QRect TCostCurveChart::PlotArea() const {
 
 QRect TCostCurveChart::CostSlot(int cost) const {
     const QRect plot = PlotArea();
-    const int costs = curve_.HighestCost() + 1;
-    if (cost < 0 || cost >= costs)
+    const int place = SlotOf(cost);
+    if (place < 0)
         return {};
-    // The bars stand right of the axis line, up to the plot's last pixel.
-    const double slot = static_cast<double>(plot.width() - 1) / costs;
-    const int left = plot.left() + 1 + static_cast<int>(cost * slot);
-    const int right = plot.left() + 1 + static_cast<int>((cost + 1) * slot);
+    const int places = static_cast<int>(axisCosts_.size());
+    const int beforeBreak = PlacesBeforeBreak();
+    const int breakWidth = beforeBreak < places ? kBreakWidth : 0;
+    // The bars stand right of the axis line, up to the plot's last pixel, the break between.
+    const double slot = static_cast<double>(plot.width() - 1 - breakWidth) / places;
+    const int shift = place >= beforeBreak ? breakWidth : 0;
+    const int left = plot.left() + 1 + shift + static_cast<int>(place * slot);
+    const int right = plot.left() + 1 + shift + static_cast<int>((place + 1) * slot);
     return QRect(left, plot.top(), right - left, plot.height());
 }
 
@@ -123,12 +175,15 @@ std::vector<TCostCurveChart::TCostLabel> TCostCurveChart::CostLabels() const {
         return labels;
     const QFontMetrics fm = fontMetrics();
     const QRect plot = PlotArea();
-    const int costs = curve_.HighestCost() + 1;
-    const double slot = static_cast<double>(plot.width() - 1) / costs;
+    const int places = static_cast<int>(axisCosts_.size());
+    const int beforeBreak = PlacesBeforeBreak();
+    const int breakWidth = beforeBreak < places ? kBreakWidth : 0;
+    const double slot = static_cast<double>(plot.width() - 1 - breakWidth) / places;
     if (slot <= 0)
         return labels;
     // Two neighbouring labels' centres lie a step's width apart, give or take the rounding.
-    const int widest = fm.horizontalAdvance(QString::number(curve_.HighestCost())) + kLabelGap + 1;
+    const int widest =
+        fm.horizontalAdvance(QString::number(axisCosts_[beforeBreak - 1])) + kLabelGap + 1;
     int step = 1;
     for (int decade = 1; step * slot < widest; decade *= 10) {
         for (int factor : {1, 2, 5}) {
@@ -137,7 +192,7 @@ std::vector<TCostCurveChart::TCostLabel> TCostCurveChart::CostLabels() const {
                 break;
         }
     }
-    for (int cost = 0; cost < costs; cost += step) {
+    auto boxOf = [&](int cost) {
         const QString number = QString::number(cost);
         const int textWidth = fm.horizontalAdvance(number);
         const QRect bars = CostSlot(cost);
@@ -146,6 +201,20 @@ std::vector<TCostCurveChart::TCostLabel> TCostCurveChart::CostLabels() const {
         // The last numbers may stand out of the plot; never out of the chart.
         if (box.right() > width() - 1)
             box.moveRight(width() - 1);
+        return box;
+    };
+    for (int place = 0; place < places; ++place) {
+        const int cost = axisCosts_[static_cast<std::size_t>(place)];
+        const bool far = place >= beforeBreak;
+        const bool last = place == places - 1;
+        if (!far && !last && cost % step != 0)
+            continue;
+        const QRect box = boxOf(cost);
+        // The far costs and the highest come first: the numbers left of them that they would
+        // overlap give way, all but the 0.
+        while ((far || last) && labels.size() > 1 &&
+               box.left() < labels.back().Box.right() + kLabelGap)
+            labels.pop_back();
         if (!labels.empty() && box.left() < labels.back().Box.right() + kLabelGap)
             continue;
         labels.push_back({cost, box});
@@ -158,8 +227,10 @@ int TCostCurveChart::CostAt(QPoint point) const {
     if (curve_.Empty() || point.x() < plot.left() || point.x() > plot.right() ||
         point.y() < plot.top() || point.y() > plot.bottom() + fontMetrics().height())
         return -1;
-    for (int cost = 0; cost <= curve_.HighestCost(); ++cost) {
+    for (int cost : axisCosts_) {
         const QRect slot = CostSlot(cost);
+        if (point.x() < slot.left())
+            return -1; // in the break
         if (point.x() < slot.left() + slot.width())
             return cost;
     }
@@ -244,7 +315,15 @@ void TCostCurveChart::paintEvent(QPaintEvent*) {
                    FromModel(GUIText(kTextNoCostCurve)));
         return;
     }
-    for (int cost = 0; cost <= curve_.HighestCost(); ++cost) {
+    if (PlacesBeforeBreak() < static_cast<int>(axisCosts_.size())) {
+        // The break: the axis line cut by two slanted strokes.
+        const int left =
+            CostSlot(axisCosts_[static_cast<std::size_t>(PlacesBeforeBreak()) - 1]).right() + 2;
+        p.fillRect(QRect(left + 1, plot.bottom() - 3, kBreakWidth - 4, 7), palette().window());
+        for (int stroke : {left + 1, left + kBreakWidth - 5})
+            p.drawLine(stroke, plot.bottom() + 3, stroke + 3, plot.bottom() - 3);
+    }
+    for (int cost : axisCosts_) {
         const QRect slot = CostSlot(cost);
         const int gap = slot.width() > 2 * kBarGap ? kBarGap : 0;
         const int barWidth = std::max(1, (slot.width() - gap) / 2);

@@ -1,9 +1,12 @@
 // The statistics window's bar chart of copies per twilight cost: Free Peoples and Shadow bars
-// side by side for every cost from 0 to the highest. A screen reader reads the same figures
-// from the chart's accessible description; a tooltip gives them for the bar under the mouse.
-// Every cost has its own place on the axis, however high the highest: the chart asks for the
-// width that needs. The numbers under the axis are thinned to every 2nd, 5th, 10th... cost when
-// the widest of them would not fit under each.
+// side by side for each cost on the axis. A screen reader reads the same figures from the
+// chart's accessible description (the costs that have cards, then the range); a tooltip gives
+// them for the bar under the mouse. Every cost from 0 to the highest below 100 has its own place
+// on the axis; costs of 100 and more (rare, and far off) follow a break in the axis, only those
+// that have cards, so that they never squash the common costs. The chart asks for the width its
+// places need. The numbers under the axis are thinned to every 2nd, 5th, 10th... cost when the
+// widest of them would not fit under each; the highest cost and those after the break are
+// numbered first.
 #pragma once
 
 #include "CostCurve.h"
@@ -34,7 +37,10 @@ public:
         int Cost;
         QRect Box;
     };
-    // The horizontal extent of a cost's two bars on the axis (top and height of the plot).
+    // The costs that have a place on the axis, from left to right.
+    const std::vector<int>& AxisCosts() const { return axisCosts_; }
+    // The horizontal extent of a cost's two bars on the axis (top and height of the plot);
+    // empty for a cost with no place.
     QRect CostSlot(int cost) const;
     // The numbers under the axis from left to right, none overlapping another.
     std::vector<TCostLabel> CostLabels() const;
@@ -55,8 +61,13 @@ private:
     QRect PlotArea() const;
     int PlotLeft() const;
     void Describe();
+    // The place of `cost` on the axis, or -1.
+    int SlotOf(int cost) const;
+    // Where the axis breaks: the number of places before the break (none: every place).
+    int PlacesBeforeBreak() const;
 
     TCostCurve curve_;
+    std::vector<int> axisCosts_;
 };
 
 } // namespace tallowmere

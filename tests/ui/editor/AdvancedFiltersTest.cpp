@@ -16,8 +16,10 @@
 #include "MainWindow.h"
 #include "SiteListModel.h"
 #include "ToolWindowSet.h"
+#include "UiTestSupport.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
@@ -396,6 +398,19 @@ void AdvancedFiltersTest::theSetShownFollowsTheMainWindowsPage() {
     p.ShowPage(TFilterPage::FreePeoples);
     QCOMPARE(shown(), QString("PCFP"));
     QCOMPARE(p.Control<QTabWidget>("PCFP")->count(), 3);
+    // A screen reader hears which tab is in front, and a press brings another to the front.
+    QTabBar* tabs = p.Control<QTabWidget>("PCFP")->tabBar();
+    QAccessibleInterface* tabList = QAccessible::queryAccessibleInterface(tabs);
+    QCOMPARE(tabList->childCount(), 3);
+    for (int i = 0; i < 3; ++i) {
+        QCOMPARE(tabList->child(i)->role(), QAccessible::PageTab);
+        QCOMPARE(tabList->child(i)->text(QAccessible::Name).isEmpty(), false);
+        QCOMPARE(tabList->child(i)->state().selected, i == tabs->currentIndex());
+    }
+    const int other = (tabs->currentIndex() + 1) % 3;
+    tabList->child(other)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(tabs->currentIndex(), other);
+    QVERIFY(tabList->child(other)->state().selected);
     p.ShowPage(TFilterPage::Shadow);
     QCOMPARE(shown(), QString("PCShadow"));
     QCOMPARE(p.filters->size(), size); // the window does not jump between sets
@@ -499,9 +514,12 @@ void AdvancedFiltersTest::treeMarksGroupsAndAndOrDecide() {
     // Space on a node does what a click on its mark does; a partly checked group checks all.
     tree->setFocus();
     tree->setCurrentIndex(group);
+    test::AccessibleEventLog log;
     QTest::keyClick(tree, Qt::Key_Space);
     QCOMPARE(ItemState(indirect), kStateChecked);
     QCOMPARE(ItemState(group), kStateChecked);
+    // The reader hears the tick of the node under the keyboard, read as a check box.
+    QCOMPARE(log.CheckStateChanges(), QStringList(group.data().toString()));
     QTest::keyClick(tree, Qt::Key_Space);
     QCOMPARE(ItemState(group), kStateUnchecked);
     QCOMPARE(Ids(p.Listed(TFilterPage::FreePeoples)), Ids(all));

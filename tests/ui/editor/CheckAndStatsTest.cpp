@@ -17,6 +17,7 @@
 #include "ToolWindowSet.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -332,6 +333,19 @@ void CheckAndStatsTest::statisticsFollowAnotherDeckAndBothLanguages() {
     QVERIFY(toggle->isEnabled());
     QTest::mouseClick(toggle, Qt::LeftButton);
     QVERIFY(e.Statistics()->isVisible());
+    // A screen reader meets a window, not a piece of one.
+    QCOMPARE(QAccessible::queryAccessibleInterface(e.Statistics())->role(), QAccessible::Window);
+    // A screen reader's press (or toggle) does what a click does: the window follows the mark.
+    QAccessibleInterface* pressable = QAccessible::queryAccessibleInterface(toggle);
+    QVERIFY(pressable->actionInterface()->actionNames().contains(
+        QAccessibleActionInterface::pressAction()));
+    QVERIFY(pressable->state().checkable && pressable->state().checked);
+    pressable->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QVERIFY(!toggle->isChecked());
+    QVERIFY(!e.Statistics()->isVisible());
+    pressable->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    QVERIFY(toggle->isChecked());
+    QVERIFY(e.Statistics()->isVisible());
     e.OpenSampleDeck();
     QCOMPARE(e.Shown("LAFPSTTotal"), QStringLiteral("30"));
     QCOMPARE(e.Shown("LASSTTotal"), QStringLiteral("30"));
@@ -384,6 +398,17 @@ void CheckAndStatsTest::costAxisPlacesEveryCostAndKeepsItsNumbersApart() {
              shadow[100] = 1;
              return shadow;
          }(),
+         true},
+        {"a cost of 64", std::vector<int>(65, 1), {1}, false},
+        {"costs 0 to 8 and 250",
+         {2, 4, 1, 3, 5, 2, 0, 1, 1},
+         [] {
+             std::vector<int> shadow(251, 0);
+             shadow[2] = 3;
+             shadow[120] = 1;
+             shadow[250] = 2;
+             return shadow;
+         }(),
          false},
     };
     for (const auto& c : cases) {
@@ -395,7 +420,7 @@ void CheckAndStatsTest::costAxisPlacesEveryCostAndKeepsItsNumbersApart() {
             chart.resize(width, chart.sizeHint().height());
             const QString at = QStringLiteral("%1, %2 pixels").arg(c.name).arg(width);
             int right = 0;
-            for (int cost = 0; cost <= highest; ++cost) {
+            for (int cost : chart.AxisCosts()) {
                 const QRect slot = chart.CostSlot(cost);
                 QVERIFY2(slot.width() >= 1 && slot.left() >= right, qPrintable(at));
                 QVERIFY2(chart.CostAt(slot.topLeft()) == cost, qPrintable(at));
@@ -416,10 +441,37 @@ void CheckAndStatsTest::costAxisPlacesEveryCostAndKeepsItsNumbersApart() {
                 if (i > 0)
                     QVERIFY2(box.left() > labels[i - 1].Box.right(), qPrintable(at));
             }
+            // The highest cost is always numbered.
+            QVERIFY2(labels.back().Cost == highest, qPrintable(at));
             if (c.everyNumber)
-                QCOMPARE(static_cast<int>(labels.size()), highest + 1);
+                QCOMPARE(static_cast<int>(labels.size()),
+                         static_cast<int>(chart.AxisCosts().size()));
         }
     }
+
+    // Far costs follow a break: only those with cards, so the common ones keep their room.
+    TCostCurveChart chart;
+    chart.SetCurve(JoinCostCurves({2, 4, 1, 3, 5, 2, 0, 1, 1}, [] {
+        std::vector<int> shadow(251, 0);
+        shadow[2] = 3;
+        shadow[250] = 2;
+        return shadow;
+    }()));
+    QCOMPARE(chart.AxisCosts(), std::vector<int>({0, 1, 2, 3, 4, 5, 6, 7, 8, 250}));
+    chart.resize(164, chart.sizeHint().height());
+    QVERIFY(chart.CostSlot(0).width() >= 8);
+    QVERIFY(chart.CostSlot(100).isEmpty());
+    QVERIFY(chart.CostSlot(250).left() > chart.CostSlot(8).right() + 4); // the break
+    if (const QByteArray folder = qgetenv("TALLOWMERE_SCREENSHOTS"); !folder.isEmpty())
+        chart.grab().save(QString::fromLocal8Bit(folder) + "/cost-curve-far-costs.png");
+    // The reader hears the costs that have cards, then the range.
+    SetInterfaceLanguage(kLanguageEnglish);
+    chart.ApplyLanguage();
+    const QStringList parts = chart.accessibleDescription().split(QStringLiteral("; "));
+    QCOMPARE(parts.size(), 10); // costs 0-5, 7, 8, 250 and the range (cost 6 has no card)
+    QCOMPARE(parts[2], QStringLiteral("Cost 2: 1 Free Peoples, 3 Shadow"));
+    QCOMPARE(parts[8], QStringLiteral("Cost 250: 0 Free Peoples, 2 Shadow"));
+    QCOMPARE(parts[9], QStringLiteral("costs 0 to 250"));
 }
 
 QTEST_MAIN(CheckAndStatsTest)

@@ -9,7 +9,9 @@
 #include "CardInfoList.h"
 #include "CardText.h"
 #include "EditorFixture.h"
+#include "LocaleDate.h"
 #include "ModelText.h"
+#include "ShortDate.h"
 #include "SiteSlotsModel.h"
 #include "SiteSlotsView.h"
 #include "UiTestSupport.h"
@@ -125,6 +127,7 @@ private slots:
     void typingInOneFieldIsOneUndoStep();
     void changingTheDateEditsTheDeck();
     void choosingTheRingBearerAndTheOneRing();
+    void theDateFieldNamesMonthsInTheInterfaceLanguage();
     void blockAndNumberButtonsFilterTheSiteList();
     void siteFiltersRefreshAfterThePause();
     void doubleClickOrEnterAssignsSites();
@@ -217,6 +220,15 @@ void GeneralPageTest::choosingTheRingBearerAndTheOneRing() {
     QCOMPARE(shown.last().at(0).value<const TCardInfoItem*>(), first);
     QCOMPARE(spoken->text(QAccessible::Name), p.Find<QLabel>("LARingBearer")->text());
     QCOMPARE(spoken->text(QAccessible::Value), ringBearer->currentText());
+    // The closed box also gives the chosen card as its text, and its list has it selected.
+    QAccessibleTextInterface* shownText = spoken->textInterface();
+    QVERIFY(shownText);
+    QCOMPARE(shownText->text(0, shownText->characterCount()), ringBearer->currentText());
+    QAccessibleInterface* list = spoken->child(0);
+    QVERIFY(list && list->tableInterface());
+    QCOMPARE(list->tableInterface()->selectedCellCount(), 1);
+    QCOMPARE(list->tableInterface()->selectedCells().first()->tableCellInterface()->rowIndex(),
+             ringBearer->currentIndex());
     QTest::keyClick(ringBearer, Qt::Key_Up); // the empty item: no ring-bearer
     QCOMPARE(p.Deck().RingBearer, nullptr);
     QVERIFY(!cleared.isEmpty());
@@ -243,11 +255,42 @@ void GeneralPageTest::choosingTheRingBearerAndTheOneRing() {
     QCOMPARE(ringBearer->currentIndex(), 1);
 }
 
+void GeneralPageTest::theDateFieldNamesMonthsInTheInterfaceLanguage() {
+    // The C locale's pattern names the month; the field names it as the outputs do.
+    const QLocale system;
+    QLocale::setDefault(QLocale::c());
+    {
+        PageFixture p;
+        auto* date = p.Find<QDateEdit>("DTPDate");
+        date->setDate(QDate(2026, 9, 15));
+        QCOMPARE(date->text(), QStringLiteral("15 sept. 2026"));
+        // One Tab stop: Tab leaves the field, not for its month.
+        date->setFocus();
+        QTest::keyClick(date, Qt::Key_Tab);
+        QVERIFY(QApplication::focusWidget() != date);
+        QCOMPARE(date->date(), QDate(2026, 9, 15));
+        QCOMPARE(date->text(),
+                 FromModel(FormatShortDate(std::chrono::year_month_day{std::chrono::year{2026},
+                                                                       std::chrono::month{9},
+                                                                       std::chrono::day{15}},
+                                           ModelShortDateFormat(), true)));
+    }
+    QLocale::setDefault(system);
+}
+
 void GeneralPageTest::blockAndNumberButtonsFilterTheSiteList() {
     PageFixture p;
     // At first the War of the Ring sites: unnumbered, no number buttons, no prefix.
     QVERIFY(p.Button("SBSFWOTR")->isChecked());
     QVERIFY(!p.Find<QWidget>("PASiteNumber")->isVisible());
+    // The blocks are one exclusive choice: radio buttons to a screen reader, one Tab stop (the
+    // checked block), the arrows move the choice.
+    for (const char* name : {"SBSFFOTR", "SBSFTTT", "SBSFROTK", "SBSFWOTR"}) {
+        QAccessibleInterface* block = QAccessible::queryAccessibleInterface(p.Button(name));
+        QCOMPARE(block->role(), QAccessible::RadioButton);
+        QCOMPARE(block->state().checked, p.Button(name)->isChecked());
+        QCOMPARE(bool(p.Button(name)->focusPolicy() & Qt::TabFocus), p.Button(name)->isChecked());
+    }
     QSignalSpy shown(&p.page, &TGeneralPage::SiteShown);
     p.Button("SBSFFOTR")->click();
     QVERIFY(p.Find<QWidget>("PASiteNumber")->isVisible());

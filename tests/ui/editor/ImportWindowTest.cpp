@@ -23,6 +23,7 @@
 #include "import/ImportLinesModel.h"
 #include "import/ImportListView.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -35,6 +36,7 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include <filesystem>
 #include <functional>
 
@@ -216,6 +218,7 @@ private slots:
     void aLineLeftOutIsCorrectedOrResolvedInPlace();
     void aCorrectionThatBringsTooManySitesIsRefused();
     void theListsCopiesAddToTheDecksInOneUndoStep();
+    void theImportMenuOpensFromTheKeyboard();
 };
 
 void ImportWindowTest::aListsRowsStartTickedAndSayWhatTheyChange() {
@@ -459,10 +462,19 @@ void ImportWindowTest::aRowIsTickedByItsBoxOrSpace() {
     QCOMPARE(CheckedRows(lines), std::vector<int>{1});
     ClickRow(window, 1, kBox);
     QVERIFY(CheckedRows(lines).empty());
+    // A screen reader reads each row as a check box and hears its tick change.
+    QAccessibleInterface* row =
+        QAccessible::queryAccessibleInterface(List(window))->tableInterface()->cellAt(1, 0);
+    QVERIFY(row->state().checkable);
+    QVERIFY(!row->state().checked);
+    test::AccessibleEventLog log;
     Press(window, 1, Qt::Key_Space);
     QCOMPARE(CheckedRows(lines), std::vector<int>{1});
+    QVERIFY(row->state().checked);
+    QCOMPARE(log.CheckStateChanges(), QStringList(row->text(QAccessible::Name)));
     Press(window, 1, Qt::Key_Minus);
     QVERIFY(CheckedRows(lines).empty());
+    QCOMPARE(log.CheckStateChanges().size(), 2);
 }
 
 void ImportWindowTest::mergeIsOneUndoStep() {
@@ -827,6 +839,40 @@ void ImportWindowTest::controlsAreNamedInBothLanguages() {
     QTest::keyClick(&window, Qt::Key_Tab);
     QVERIFY(window.findChild<QWidget*>("BBOk")->hasFocus());
     SaveShot(window, QStringLiteral("import-unmatched-%1.png").arg(QTest::currentDataTag()));
+}
+
+// The button's menu (file or clipboard) opens with the keys that open menus, and the toolbar's
+// buttons tell a screen reader their keys.
+void ImportWindowTest::theImportMenuOpensFromTheKeyboard() {
+    test::EditorFixture f(kEnglish);
+    Editor editor(f);
+    auto* button = editor.window.findChild<QToolButton*>("SBImport");
+    QVERIFY(button);
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    } keys[] = {{Qt::Key_Down, Qt::AltModifier},
+                {Qt::Key_F4, Qt::NoModifier},
+                {Qt::Key_Menu, Qt::NoModifier},
+                {Qt::Key_F10, Qt::ShiftModifier}};
+    for (const auto& k : keys) {
+        QString opened;
+        QTimer::singleShot(0, [&] {
+            if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+                opened = menu->objectName();
+                menu->close();
+            }
+        });
+        button->setFocus();
+        QTest::keyClick(button, k.key, k.modifiers);
+        QCOMPARE(opened, QStringLiteral("PMImport"));
+    }
+    for (const auto& [name, shortcut] :
+         {std::pair{"SBSave", "Ctrl+S"}, std::pair{"SBPrint", "Ctrl+P"}}) {
+        auto* shown = editor.window.findChild<QToolButton*>(name);
+        QCOMPARE(QAccessible::queryAccessibleInterface(shown)->text(QAccessible::Description),
+                 QKeySequence(QString::fromLatin1(shortcut)).toString(QKeySequence::NativeText));
+    }
 }
 
 QTEST_MAIN(ImportWindowTest)

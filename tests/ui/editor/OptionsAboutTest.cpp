@@ -509,6 +509,14 @@ void OptionsAboutTest::aboutShowsVersionTextsAndOpensLinks() {
         QVERIFY(Find<QLabel>(about, "LADisclaimer")
                     ->text()
                     .startsWith(FromModel(LanguageText(199, french))));
+        // The texts say what the licence says, and nothing against it.
+        const QString disclaimer = Find<QLabel>(about, "LADisclaimer")->text();
+        QVERIFY(credits.contains("GNU GPL"));
+        QVERIFY(disclaimer.contains("GNU"));
+        for (const QString& said : {text, credits, disclaimer})
+            for (const char* against : {"rights reserved", "droits réservés", "permission",
+                                        "autorisation", "personal use", "usage personnel"})
+                QVERIFY2(!said.contains(QString::fromUtf8(against)), against);
 
         // Clicking a link hands it to the desktop.
         catcher.opened.clear();
@@ -547,6 +555,23 @@ void OptionsAboutTest::aboutCreditsScrollAndLoop() {
             5);
     bar->setValue(bar->maximum());
     QTRY_VERIFY(bar->value() < 5);
+    // The credits hold still while they have the keyboard, and after the Pause key.
+    QApplication::setActiveWindow(&about);
+    auto* credits = Find<QTextBrowser>(about, "RVAbout");
+    for (const bool byKey : {false, true}) {
+        if (byKey) {
+            Find<QTextBrowser>(about, "RVMain")->setFocus();
+            QTest::keyClick(Find<QTextBrowser>(about, "RVMain"), Qt::Key_Pause);
+        } else {
+            credits->setFocus();
+        }
+        const int held = bar->value();
+        QTest::qWait(200);
+        QCOMPARE(bar->value(), held);
+    }
+    QTest::keyClick(Find<QTextBrowser>(about, "RVMain"), Qt::Key_Pause);
+    const int resumed = bar->value();
+    QTRY_VERIFY(bar->value() != resumed);
     about.close();
     const int stopped = bar->value();
     QTest::qWait(200);

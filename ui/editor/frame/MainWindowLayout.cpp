@@ -12,7 +12,9 @@
 
 #include <QAction>
 #include <QButtonGroup>
+#include <QCoreApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QToolButton>
@@ -22,10 +24,48 @@ namespace tallowmere {
 
 namespace {
 
+// Opens a toolbar button's menu from the keyboard with the keys that open menus and lists
+// elsewhere: Alt+Down, F4, the menu key and Shift+F10. A button's own click stays its command.
+class TMenuKeys : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* button = qobject_cast<QToolButton*>(watched);
+        if (!button || event->type() != QEvent::KeyPress)
+            return false;
+        const bool hasMenu =
+            button->menu() || (button->defaultAction() && button->defaultAction()->menu());
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::KeypadModifier;
+        const bool opens = (key->key() == Qt::Key_Down && mods == Qt::AltModifier) ||
+                           (key->key() == Qt::Key_F4 && mods == Qt::NoModifier) ||
+                           (key->key() == Qt::Key_Menu && mods == Qt::NoModifier) ||
+                           (key->key() == Qt::Key_F10 && mods == Qt::ShiftModifier);
+        if (!hasMenu || !opens)
+            return false;
+        button->showMenu();
+        return true;
+    }
+};
+
 QToolButton* ActionButton(QWidget* parent, QAction* action, const char* name) {
     auto* button = new QToolButton(parent);
     button->setObjectName(name);
     button->setDefaultAction(action);
+    // A screen reader says the command's keys: the action's shortcut is not the button's.
+    auto describeKeys = [button, action] {
+        const QString keys = action->shortcut().toString(QKeySequence::NativeText);
+        if (!keys.isEmpty())
+            button->setAccessibleDescription(keys);
+    };
+    QObject::connect(action, &QAction::changed, button, describeKeys);
+    describeKeys();
+    static TMenuKeys* menuKeys = nullptr;
+    if (!menuKeys)
+        menuKeys = new TMenuKeys(QCoreApplication::instance());
+    button->installEventFilter(menuKeys);
     button->setAutoRaise(true);
     button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     button->setIconSize(QSize(20, 20));

@@ -1,5 +1,6 @@
 #include "ToolWindowSet.h"
 
+#include "AccessibleRoles.h"
 #include "AppLanguages.h"
 #include "Configuration.h"
 #include "ModelText.h"
@@ -7,6 +8,7 @@
 #include "ScreenArea.h"
 #include "WindowRound.h"
 
+#include <QAccessibleWidget>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
@@ -47,6 +49,51 @@ Placement PlacementOf(TdmConfiguration& c, TToolWindow kind) {
             &c.ScratchFormWidth};
 }
 
+constexpr const char* kToggleProperty = "tallowmereToolWindowToggle";
+
+// A toggle as a screen reader presses it. Qt offers a checkable button's "toggle" action alone,
+// and that flips the mark without a click: the window would stay as it was. Both actions click.
+class TToolWindowToggleAccessible : public QAccessibleWidget {
+public:
+    explicit TToolWindowToggleAccessible(QToolButton* button)
+        : QAccessibleWidget(button, QAccessible::Button) {}
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name)
+            return Button()->accessibleName().isEmpty() ? Button()->text()
+                                                        : Button()->accessibleName();
+        return QAccessibleWidget::text(t);
+    }
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.checkable = true;
+        s.checked = Button()->isChecked();
+        s.pressed = Button()->isDown();
+        return s;
+    }
+    QStringList actionNames() const override {
+        return QStringList({pressAction(), toggleAction()}) << QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString& name) override {
+        if (name == pressAction() || name == toggleAction()) {
+            if (Button()->isEnabled())
+                Button()->click();
+            return;
+        }
+        QAccessibleWidget::doAction(name);
+    }
+
+private:
+    QToolButton* Button() const { return static_cast<QToolButton*>(widget()); }
+};
+
+QAccessibleInterface* ToggleFactory(const QString& className, QObject* object) {
+    if (className == QLatin1String("QToolButton") && object &&
+        object->property(kToggleProperty).toBool())
+        return new TToolWindowToggleAccessible(static_cast<QToolButton*>(object));
+    return nullptr;
+}
+
 struct ToggleRow {
     const char* name;
     int entry; // 0: the fixed caption
@@ -77,8 +124,11 @@ QPoint OnScreen(QPoint kept, QSize size) {
 
 TToolWindowSet::TToolWindowSet(TdmConfiguration& config, QWidget* mainWindow)
     : QObject(mainWindow), config_(config), main_(mainWindow) {
+    QAccessible::installFactory(ToggleFactory);
+    InstallAccessibleRoles();
     for (int i = 0; i < kToolWindowCount; ++i) {
         auto* toggle = new QToolButton(mainWindow);
+        toggle->setProperty(kToggleProperty, true);
         toggle->setObjectName(kToggles[i].name);
         toggle->setCheckable(true);
         toggle->setAutoRaise(true);

@@ -3,6 +3,7 @@
 #include "AddedTexts.h"
 #include "AppLanguages.h"
 #include "CardInfoList.h"
+#include "ChoiceButton.h"
 #include "DeckDocument.h"
 #include "EditorContext.h"
 #include "EditorLanguage.h"
@@ -38,8 +39,9 @@ constexpr std::array<const char*, 4> kBlockButtonNames = {"SBSFFOTR", "SBSFTTT",
 constexpr int kWarOfTheRingBlock = 4;
 constexpr int kNumberButtonWidth = 22;
 
+// One choice of an exclusive row: read as a radio button, Tab stops on the checked one only.
 QToolButton* RadioButton(const QString& name, QWidget* parent) {
-    auto* button = new QToolButton(parent);
+    auto* button = new TChoiceButton(QAccessible::RadioButton, parent);
     button->setObjectName(name);
     button->setCheckable(true);
     button->setToolButtonStyle(Qt::ToolButtonTextOnly);

@@ -15,6 +15,17 @@ namespace tallowmere {
 
 namespace {
 
+// Tab leaves the date as it leaves every field: Qt's date field would take a Tab stop for each
+// of its day, month and year, silently, and a name typed after one Tab would change the month.
+// The arrow keys still move between them.
+class TDateField : public QDateEdit {
+public:
+    using QDateEdit::QDateEdit;
+
+protected:
+    bool focusNextPrevChild(bool next) override { return QWidget::focusNextPrevChild(next); }
+};
+
 // Widths of the inputs at the window's smallest size; they grow in this proportion.
 constexpr int kLeftInputWidth = 319;
 constexpr int kRightInputWidth = 265;
@@ -86,7 +97,7 @@ TGeneralInfoBox::TGeneralInfoBox(TDeckDocument& document, QWidget* parent)
         if (i == 0) {
             dateLabel_ = new QLabel(QStringLiteral("Date"), this);
             dateLabel_->setObjectName("Label2");
-            date_ = new QDateEdit(this);
+            date_ = new TDateField(this);
             date_->setObjectName("DTPDate");
             date_->setCalendarPopup(true);
             date_->setDisplayFormat(FullYearShortDateFormat());
@@ -164,6 +175,11 @@ void TGeneralInfoBox::ApplyLanguage() {
         input.label->setText(FromModel(GUIText(input.labelText)));
         input.edit->setAccessibleName(input.label->text());
     }
+    // Month names as the listings and the sheet write them: in the interface language, not
+    // the system's (a C locale would show "Sep" beside the outputs' "sept.").
+    if (date_)
+        date_->setLocale(
+            QLocale(InterfaceLanguage() == kLanguageFrench ? QLocale::French : QLocale::English));
 }
 
 } // namespace tallowmere

@@ -1,5 +1,6 @@
 #include "import/ImportListView.h"
 
+#include "CheckStateAnnouncer.h"
 #include "import/ImportLineDelegate.h"
 #include "import/ImportLinesModel.h"
 
@@ -20,6 +21,7 @@ TImportListView::TImportListView(QWidget* parent) : QListView(parent) {
 void TImportListView::SetLinesModel(TImportLinesModel* model) {
     lines_ = model;
     setModel(model);
+    AnnounceCheckStateChanges(this);
     if (model->rowCount() > 0)
         setCurrentIndex(model->index(0));
 }

@@ -11,6 +11,7 @@
 #include "export/OutputWindowTexts.h"
 
 #include <QAbstractButton>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
@@ -166,8 +167,20 @@ void TfmAbout::ApplyLanguage() {
 }
 
 void TfmAbout::ScrollCredits() {
+    if (paused_ || credits_->hasFocus() || credits_->underMouse())
+        return;
     QScrollBar* bar = credits_->verticalScrollBar();
     bar->setValue(bar->value() >= bar->maximum() ? 0 : bar->value() + 1);
+}
+
+void TfmAbout::keyPressEvent(QKeyEvent* event) {
+    // The views pass the key on: it works wherever the keyboard is in the window.
+    if (event->key() == Qt::Key_Pause) {
+        paused_ = !paused_;
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void TfmAbout::showEvent(QShowEvent* event) {

@@ -20,10 +20,13 @@ public:
     // Texts and rich texts from the interface table.
     void ApplyLanguage();
 
-    // One step of the credits: one pixel down, or back to the top once at the bottom.
+    // One step of the credits: one pixel down, or back to the top once at the bottom. The
+    // credits hold still while they have the keyboard or the mouse is over them, and after
+    // the Pause key (until it is pressed again): a reader, or a slow eye, can read them.
     void ScrollCredits();
 
 protected:
+    void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 
@@ -34,6 +37,7 @@ private:
     QLabel* disclaimer_;
     QToolButton* legend_;
     QTimer* scroll_;
+    bool paused_ = false;
 };
 
 } // namespace tallowmere
