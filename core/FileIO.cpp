@@ -143,12 +143,15 @@ void WriteInPlace(const std::string& path, const std::string& target, const std:
         ThrowWriteError(path, err);
     }
     auto fail = [&](int err) {
-        // Whatever happened, the old content fits where it was.
-        WriteAllAt(fd, old, 0);
-        ::ftruncate(fd, static_cast<off_t>(old.size()));
-        ::fsync(fd);
+        // Whatever happened, the old content fits where it was. Should even that fail, the new
+        // content stays in the flushed copy beside the file rather than nowhere.
+        const bool restored = WriteAllAt(fd, old, 0) == 0 &&
+                              ::ftruncate(fd, static_cast<off_t>(old.size())) == 0 &&
+                              ::fsync(fd) == 0;
         ::close(fd);
-        ::unlink(temp.c_str());
+        if (restored) {
+            ::unlink(temp.c_str());
+        }
         ThrowWriteError(path, err);
     };
     if (bytes.size() > old.size()) {
