@@ -96,9 +96,14 @@ TCardDataFiles FindCardDataFolder(const std::vector<std::string>& folders) {
     // card folder itself still gets the formats' marks.
     for (std::size_t i = 0; found.formatList.empty() && i < folders.size(); ++i) {
         std::error_code error;
-        const fs::path beside =
-            fs::absolute(fs::path(folders[i]), error).lexically_normal().parent_path() /
-            kFormatListFileName;
+        fs::path chosen = fs::absolute(fs::path(folders[i]), error).lexically_normal();
+        if (!chosen.has_filename()) {
+            chosen = chosen.parent_path(); // "cards/" as "cards"
+        }
+        if (!IsCardFolderName(chosen.filename())) {
+            continue;
+        }
+        const fs::path beside = chosen.parent_path() / kFormatListFileName;
         if (fs::is_regular_file(beside, error)) {
             found.formatList = beside.generic_string();
         }

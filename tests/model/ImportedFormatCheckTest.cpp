@@ -33,7 +33,7 @@ constexpr const char* kFormats = R"([
         sites: FELLOWSHIP
         sets: [ 1, 101 ]
         banned: [ "1_30" ]
-        restricted: [ 1_31 ]
+        restricted: [ "1_31" ]
         errataSets: [ 51, 52 ]
     }
     {
@@ -48,7 +48,7 @@ constexpr const char* kFormats = R"([
         code: pc_expanded
         sites: SHADOWS
         sets: [ 0, 1, 4, 11 ]
-        restrictedName: [ Riddle Game ]
+        restrictedName: [ "Riddle Game" ]
         maximumSameName: 3
         minDeckSize: 50
     }

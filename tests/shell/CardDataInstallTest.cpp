@@ -131,7 +131,7 @@ TEST(CardDataInstall, TheImportKeepsToItsFolderAndTheSettingChoosesTheCatalogue)
             start.UserHomeFolder = config.UserHomeFolder;
             test::RecordingStartupUi ui;
             ASSERT_TRUE(start.DataModuleCreate(c.program, {1024, 768}, ui));
-            EXPECT_EQ(start.CardList->Count(), useImported ? 8 : 1) << c.program;
+            EXPECT_EQ(start.CardList->Count(), useImported ? 11 : 1) << c.program;
             const TCardInfoItem* shippedCard = start.CardList->FindByID("1C1");
             EXPECT_EQ(shippedCard != nullptr, !useImported) << c.program;
             if (useImported) {

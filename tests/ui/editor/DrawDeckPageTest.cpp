@@ -21,6 +21,7 @@
 #include <QSplitter>
 #include <QTableView>
 #include <QTest>
+#include <QTextDocumentFragment>
 #include <QToolButton>
 #include <memory>
 
@@ -413,21 +414,23 @@ void DrawDeckPageTest::rowsSayWhatTheirIconsShow_data() {
     QTest::addColumn<QString>("id");
     QTest::addColumn<QString>("flags");
     QTest::addColumn<QString>("owned");
+    QTest::addColumn<QString>("erratum");
     QTest::newRow("erratum, restricted in Expanded")
         << "1R364"
         << "Erratum ou éclaircissement, Format personnalisé : autorisée, Standard : autorisée, "
            "Étendu : restreinte, Ouvert : autorisée"
-        << "2 en collection";
+        << "2 en collection"
+        << "Correction : Lire 'Compagnie' comme 'Compagnie ou ralliement'.";
     QTest::newRow("rotating out of Standard")
         << "1R313"
         << "Format personnalisé : autorisée, Standard : bientôt retirée, Étendu : autorisée, "
            "Ouvert : autorisée"
-        << "1 en collection";
+        << "1 en collection" << QString();
     QTest::newRow("restricted in Open, not owned")
         << "1R101"
         << "Format personnalisé : autorisée, Standard : autorisée, Étendu : autorisée, "
            "Ouvert : restreinte"
-        << "pas en collection";
+        << "pas en collection" << QString();
 }
 
 // What the title cell's pictures and the quantity cells' colours show is read and shown in
@@ -436,6 +439,7 @@ void DrawDeckPageTest::rowsSayWhatTheirIconsShow() {
     QFETCH(QString, id);
     QFETCH(QString, flags);
     QFETCH(QString, owned);
+    QFETCH(QString, erratum);
     PageFixture p;
     TCardInfoItem* card = p.f.Card(id.toStdString());
     p.f.document.SetQuantity(TDeckSide::FreePeoples, card, 1);
@@ -451,8 +455,15 @@ void DrawDeckPageTest::rowsSayWhatTheirIconsShow() {
     QCOMPARE(selected->cellAt(0, kSourceTitle)->text(QAccessible::Name), spoken);
 
     const QModelIndex titleCell = p.Source()->model()->index(row, kSourceTitle);
-    QCOMPARE(titleCell.data(Qt::ToolTipRole).toString(),
-             QString(flags).replace(", ", "\n") + "\n" + owned);
+    // An erratum follows the flags in the tooltip, which is then rich text so that it wraps.
+    QString tip = titleCell.data(Qt::ToolTipRole).toString();
+    if (!erratum.isEmpty()) {
+        QVERIFY2(Qt::mightBeRichText(tip), qPrintable(tip));
+        tip = QTextDocumentFragment::fromHtml(tip).toPlainText().replace(QChar::LineSeparator,
+                                                                         QLatin1Char('\n'));
+    }
+    QCOMPARE(tip, QString(flags).replace(", ", "\n") + "\n" + owned +
+                      (erratum.isEmpty() ? QString() : "\n" + erratum));
     QCOMPARE(p.Source()->model()->index(row, kSourceQuantity1 + 1).data(Qt::ToolTipRole).toString(),
              owned);
     QCOMPARE(p.Selected()->model()->index(0, kSelectedQuantity).data(Qt::ToolTipRole).toString(),
