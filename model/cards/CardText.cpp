@@ -389,7 +389,18 @@ std::string ErratumPlainLine(const TCardInfoItem& card, bool french) {
     const ErratumParts parts = SplitErratum(erratum);
     const std::string label =
         parts.heading.empty() ? std::string() : parts.heading + (french ? " : " : ": ");
-    return label + MarkupToPlainText(parts.body);
+    // Its paragraphs (the changed values, then the text) stay apart on the one line.
+    std::string text;
+    std::string_view rest = parts.body;
+    while (!rest.empty()) {
+        const std::size_t br = FindTag(rest, "[br]");
+        const std::string paragraph(Trim(MarkupToPlainText(rest.substr(0, br))));
+        if (!paragraph.empty()) {
+            text += (text.empty() ? "" : " / ") + paragraph;
+        }
+        rest = br == std::string_view::npos ? std::string_view() : rest.substr(br + 4);
+    }
+    return label + text;
 }
 
 void WriteSpoiler(const TCardInfoItem& card, std::vector<std::string>& lines, bool french) {

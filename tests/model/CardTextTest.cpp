@@ -321,10 +321,10 @@ TEST(WriteSpoilerTest, PlainBlocks) {
         {"an erratum after the game text, its kind as the label",
          Amended(),
          {"Cave Scavenger", "Orc Minion", "Game Text: Archer.",
-          "Erratum: Strength 9 Archer. Fierce.", "Twilight Cost: 2", "Site Number: 3",
+          "Erratum: Strength 9 / Archer. Fierce.", "Twilight Cost: 2", "Site Number: 3",
           "Collector's Info: 1C178", ""},
          {"Charognard des Cavernes", "S\xE9ide Orque", "Descriptif : Archer.",
-          "Correction : Force 9 Archer. F\xE9roce.", "Co\xFBt Cr\xE9pusculaire : 2",
+          "Correction : Force 9 / Archer. F\xE9roce.", "Co\xFBt Cr\xE9pusculaire : 2",
           "N\xB0 de site : 3", "Info Collectionneur : 1C178", ""}},
     };
     for (const SpoilerCase& c : cases) {
