@@ -357,26 +357,34 @@ struct ErratumParts {
     std::string_view body;
 };
 
-// The position of a tag, whatever its case, or npos.
-std::size_t FindTag(std::string_view text, std::string_view tag) {
-    for (std::size_t i = 0; i + tag.size() <= text.size(); ++i) {
-        if (SameTextAscii(text.substr(i, tag.size()), tag)) {
-            return i;
+// Where a tag stands in markup, read as the renderers read it; npos for both when it is not there.
+struct TagAt {
+    std::size_t pos = std::string_view::npos;
+    std::size_t next = std::string_view::npos;
+};
+
+TagAt FindTag(std::string_view text, TMarkupTag tag) {
+    for (std::size_t i = text.find('['); i != std::string_view::npos; i = text.find('[', i)) {
+        const TMarkupTagRead read = ReadMarkupTag(text, i);
+        if (read.tag == tag) {
+            return {i, read.next};
         }
+        i = read.next;
     }
-    return std::string_view::npos;
+    return {};
 }
 
 ErratumParts SplitErratum(std::string_view erratum) {
-    const std::size_t head = FindTag(erratum, "[head]");
-    if (head == std::string_view::npos || erratum.substr(0, head).find('[') != std::string::npos) {
+    const TagAt head = FindTag(erratum, TMarkupTag::Head);
+    if (head.pos == std::string_view::npos ||
+        erratum.substr(0, head.pos).find('[') != std::string_view::npos) {
         return {{}, erratum};
     }
-    std::string_view body = erratum.substr(head + 6);
-    if (FindTag(body.substr(0, 4), "[br]") == 0) {
-        body.remove_prefix(4);
+    std::string_view body = erratum.substr(head.next);
+    if (const TagAt br = FindTag(body, TMarkupTag::BR); br.pos == 0) {
+        body.remove_prefix(br.next);
     }
-    return {std::string(Trim(erratum.substr(0, head))), body};
+    return {std::string(Trim(erratum.substr(0, head.pos))), body};
 }
 
 } // namespace
@@ -393,12 +401,12 @@ std::string ErratumPlainLine(const TCardInfoItem& card, bool french) {
     std::string text;
     std::string_view rest = parts.body;
     while (!rest.empty()) {
-        const std::size_t br = FindTag(rest, "[br]");
-        const std::string paragraph(Trim(MarkupToPlainText(rest.substr(0, br))));
+        const TagAt br = FindTag(rest, TMarkupTag::BR);
+        const std::string paragraph(Trim(MarkupToPlainText(rest.substr(0, br.pos))));
         if (!paragraph.empty()) {
             text += (text.empty() ? "" : " / ") + paragraph;
         }
-        rest = br == std::string_view::npos ? std::string_view() : rest.substr(br + 4);
+        rest = br.pos == std::string_view::npos ? std::string_view() : rest.substr(br.next);
     }
     return label + text;
 }
