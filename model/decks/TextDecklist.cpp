@@ -687,10 +687,6 @@ std::string UnmatchedLineMessage(const TDecklistUnmatchedLine& line, bool french
            UnmatchedLineReason(line, frenchTitles);
 }
 
-} // namespace tallowmere
-
-namespace tallowmere {
-
 std::string RemarkLineMessage(const TDecklistRemarkLine& line) {
     int text = kTextDecklistNotACard;
     switch (line.Remark) {
