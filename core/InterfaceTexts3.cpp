@@ -257,6 +257,7 @@ constexpr InterfaceTextSource kTexts[] = {
      "A notes line holds at most 2,047 characters: the rest continues on the next line."},
     {1250, "coûts de %d à %d", "costs %d to %d"},
     {1251, " carte dans la liste", " card in list"},
+    {1500, "Détails du deck", "Deck details"},
 };
 
 } // namespace

@@ -40,14 +40,14 @@ int ImportHjson(ToolContext& ctx) {
     const auto catalogue = LoadToolCatalogue(CataloguePath(args, ctx));
     const std::string& source = args.Positional()[0];
     if (!FileExists(source)) {
-        throw TmError("File not found : " + Utf8ToCp1252(source));
+        throw InputError("File not found : " + Utf8ToCp1252(source));
     }
     const std::vector<std::string> codes = args.Values("--code");
     std::vector<TImportedFormat> formats;
     try {
         formats = ImportFormats(ReadWholeFile(source), *catalogue, codes);
     } catch (const HjsonError& e) {
-        throw TmError(Utf8ToCp1252(source) + ":" + std::to_string(e.Line()) + ": " + e.what());
+        throw InputError(Utf8ToCp1252(source) + ":" + std::to_string(e.Line()) + ": " + e.what());
     }
     std::filesystem::create_directories(std::filesystem::path(*folder));
     const std::string prefix = *folder + (folder->back() == '/' ? "" : "/");

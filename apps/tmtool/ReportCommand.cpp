@@ -106,7 +106,7 @@ int RunReportCommand(ToolContext& ctx) {
     const bool french = CardLanguageIsFrench(args);
     const auto catalogue = LoadToolCatalogue(CataloguePath(args, ctx));
     if (catalogue->Count() == 0) {
-        throw TmError(GUIText(kTextCatalogueIncorrect));
+        throw InputError(GUIText(kTextCatalogueIncorrect));
     }
 
     const auto paths = ExpandPaths(args.Positional());

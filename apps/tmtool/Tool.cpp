@@ -76,6 +76,9 @@ int RunTool(const std::vector<std::string>& args, std::ostream& out, std::ostrea
             err << "tmtool " << f.name << ": " << e.message << "\n"
                 << "Run 'tmtool " << f.name << " --help' for usage.\n";
             return kExitUsage;
+        } catch (const InputError& e) {
+            err << "tmtool " << f.name << ": " << Cp1252ToUtf8(e.what()) << "\n";
+            return kExitUsage;
         } catch (const std::exception& e) {
             // Messages of the model are Windows-1252; the terminal speaks UTF-8.
             err << "tmtool " << f.name << ": " << Cp1252ToUtf8(e.what()) << "\n";

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <iosfwd>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,13 @@ struct ToolContext {
 inline constexpr int kExitOk = 0;
 inline constexpr int kExitFailure = 1;
 inline constexpr int kExitUsage = 2;
+
+// Thrown for an input the command cannot read (a missing or damaged catalogue, deck or list):
+// the dispatcher prints the message and exits with kExitUsage, as for a wrong option, so every
+// command means the same by each exit code.
+struct InputError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
 
 // Thrown for a wrong command line; the dispatcher prints the message and the usage line.
 struct UsageError {

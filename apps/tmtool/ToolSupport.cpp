@@ -41,13 +41,13 @@ std::string FolderOf(const std::string& path) {
 
 std::unique_ptr<TCardInfoList> LoadToolCatalogue(const std::string& path) {
     if (!FileExists(path)) {
-        throw TmError(GUIText(kTextCatalogueMissing));
+        throw InputError(GUIText(kTextCatalogueMissing));
     }
     auto list = std::make_unique<TCardInfoList>();
     try {
         list->LoadCatalogue(path);
     } catch (const std::exception&) {
-        throw TmError(GUIText(kTextCatalogueIncorrect));
+        throw InputError(GUIText(kTextCatalogueIncorrect));
     }
     // Side files are optional for the tool; the programs warn about them, the tool stays quiet.
     const std::string folder = FolderOf(path);

@@ -26,7 +26,7 @@ std::string CataloguePath(const ArgParser& args, const ToolContext& ctx);
 
 // Loads a catalogue the way the programs do at start-up, with the collection and picture index
 // found as the programs in the catalogue's folder find theirs (DataLocation.h) when they exist.
-// Throws TmError with the interface text for a missing (82) or unreadable (385) catalogue.
+// Throws InputError with the interface text for a missing (82) or unreadable (385) catalogue.
 std::unique_ptr<TCardInfoList> LoadToolCatalogue(const std::string& path);
 
 // "--ui-lang fr|en" (default English) sets the interface language of messages.

@@ -3,6 +3,7 @@
 #include "AppLanguages.h"
 #include "CardInfo.h"
 #include "CardText.h"
+#include "DecklistExportFields.h"
 #include "DecklistSitePaths.h"
 #include "DecklistTable.h"
 #include "FileIO.h"
@@ -615,8 +616,14 @@ TTextDecklist TTextDecklistReader::Read(std::string_view bytes) const {
 TTextDecklist TTextDecklistReader::ReadDecoded(std::string_view text) const {
     TTextDecklist result;
     ListReader reader(index_, result);
-    for (const std::string_view rawLine : DecklistLineViews(text)) {
-        reader.Line(rawLine);
+    const std::vector<std::string_view> lines = DecklistLineViews(text);
+    const std::optional<std::string> exportSeparator = ExportSeparatorOf(lines);
+    for (const std::string_view rawLine : lines) {
+        if (exportSeparator) {
+            reader.Line(WithExportFieldsTabbed(rawLine, *exportSeparator));
+        } else {
+            reader.Line(rawLine);
+        }
     }
     reader.Finish();
     return result;

@@ -163,13 +163,21 @@ TEST(PlainDecklist, EveryTextExportReadsBackIntoItsDeck) {
          }},
         {"bbcode", [](const TDeckList& deck, std::vector<std::string>& lines,
                       bool french) { WriteBBCode(deck, lines, french, TExportOptions()); }},
-        {"text", [](const TDeckList& deck, std::vector<std::string>& lines,
-                    bool french) { WriteText(deck, lines, "\t", french, TExportOptions()); }},
     };
+    std::vector<std::pair<std::string, Export>> allExports(std::begin(exports), std::end(exports));
+    // The delimited text export with each separator the options offer, and custom ones a
+    // title may hold too.
+    for (const char* separator : {"\t", " ", ";", " x ", ",", " | "}) {
+        allExports.emplace_back(
+            std::string("text '") + separator + "'",
+            [separator](const TDeckList& deck, std::vector<std::string>& lines, bool french) {
+                WriteText(deck, lines, separator, french, TExportOptions());
+            });
+    }
     for (const TDeckList& deck : decks) {
-        for (const auto& [name, write] : exports) {
+        for (const auto& [name, write] : allExports) {
             for (const bool french : {false, true}) {
-                SCOPED_TRACE(std::string(name) + (french ? " fr " : " en ") + deck.DeckTitle);
+                SCOPED_TRACE(name + (french ? " fr " : " en ") + deck.DeckTitle);
                 std::vector<std::string> lines;
                 write(deck, lines, french);
                 const TTextDecklist read = reader.Read(JoinLinesCrLf(lines));

@@ -207,7 +207,7 @@ TEST_F(CatalogueList, Failures) {
         EXPECT_TRUE(run.out.empty());
     }
     const auto missing = test::RunTmtool({"catalogue", "list", dir_.File("none.dat")});
-    EXPECT_EQ(missing.code, 1);
+    EXPECT_EQ(missing.code, 2);
     EXPECT_NE(missing.err.find("The card descriptions file is missing !"), std::string::npos)
         << missing.err;
 }

@@ -138,13 +138,13 @@ TEST_F(ReportCommand, WrongCallsAndUnusableCataloguesFail) {
 
     const auto missing = test::RunTmtool(
         {"report", "--catalogue", dir_.File("none.dat"), "-o", out_, test::ReportDeckFolder()});
-    EXPECT_EQ(missing.code, 1);
+    EXPECT_EQ(missing.code, 2);
     EXPECT_NE(missing.err.find("The card descriptions file is missing !"), std::string::npos);
 
     test::WriteBytes(dir_.File("empty.dat"), "");
     const auto empty = test::RunTmtool(
         {"report", "--catalogue", dir_.File("empty.dat"), "-o", out_, test::ReportDeckFolder()});
-    EXPECT_EQ(empty.code, 1);
+    EXPECT_EQ(empty.code, 2);
     EXPECT_NE(empty.err.find("The card descriptions file is incorrect !"), std::string::npos);
     EXPECT_FALSE(fs::exists(out_));
 }

@@ -218,6 +218,7 @@ private slots:
     void aLineLeftOutIsCorrectedOrResolvedInPlace();
     void aCorrectionThatBringsTooManySitesIsRefused();
     void theListsCopiesAddToTheDecksInOneUndoStep();
+    void aSharePagesDetailsAndSideboardAreRowsToo();
     void theImportMenuOpensFromTheKeyboard();
 };
 
@@ -343,6 +344,59 @@ void ImportWindowTest::theListsCopiesAddToTheDecksInOneUndoStep() {
     QCOMPARE(deck.FreePeople.Items(deck.FreePeople.IndexOfCard(f.Card("1C7"))).Quantity, 6);
     QCOMPARE(deck.Shadow.Items(deck.Shadow.IndexOfCard(f.Card("1C178"))).Quantity, 7);
     // One command on the document's stack, whatever had the focus: one undo takes it all back.
+    QCOMPARE(f.document.UndoStack()->count(), steps + 1);
+    f.document.UndoStack()->undo();
+    QCOMPARE(f.document.Deck().SaveToBytes(), before);
+}
+
+// A share page's deck name, format, author and notes, and a sideboard, are no cards: each is a
+// row to tick, and the lines are listed apart from the cards not found.
+void ImportWindowTest::aSharePagesDetailsAndSideboardAreRowsToo() {
+    test::EditorFixture f(kEnglish);
+    LoadSample(f.document, f);
+    f.document.SetNotes({"My own note"});
+    const std::string before = f.document.Deck().SaveToBytes();
+    const int steps = f.document.UndoStack()->count();
+    TfmImportDeck window(f.context, std::string_view("Deck name: Grey Company\n"
+                                                     "Format: Fellowship Block\n"
+                                                     "Author: Sample Player\n"
+                                                     "Notes: Play it fast\n"
+                                                     "2 Dwarf Guard\n"
+                                                     "Sideboard:\n"
+                                                     "1 Sting\n"));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    TImportLinesModel& lines = Lines(window);
+    const std::vector<int> details = RowsOfKind(lines, TImportLineKind::Detail);
+    QStringList shown;
+    for (const int row : details) {
+        QCOMPARE(lines.index(row).data(Qt::CheckStateRole), QVariant(Qt::Checked));
+        shown << lines.index(row).data().toString();
+    }
+    QCOMPARE(shown, QStringList({"Deck title : Grey Company", "Deck format : Fellowship Block",
+                                 "Deck author : Sample Player",
+                                 "Notes : Play it fast / Sideboard: / 1 Sting"}));
+    QCOMPARE(lines.index(details.front() - 1).data().toString(), QString("Deck details"));
+    QVERIFY(window.findChild<QListWidget*>("LBUnmatched") == nullptr);
+    auto* remarks = window.findChild<QListWidget*>("LBRemarks");
+    QVERIFY(remarks);
+    QCOMPARE(remarks->count(), 5);
+    QCOMPARE(remarks->accessibleName(), QString("Lines read as no cards : 5"));
+    QCOMPARE(remarks->item(0)->text(), QString("Line 1 : Deck name: Grey Company : read as the "
+                                               "deck's title"));
+    SaveShot(window, "import-details-en.png");
+
+    // The format unticked stays as the deck had it; the rest is one undo step.
+    const int format = details[1];
+    lines.setData(lines.index(format), Qt::Unchecked, Qt::CheckStateRole);
+    ClickButton(window, "BBOk");
+    const TDeckList& deck = f.document.Deck();
+    QCOMPARE(deck.DeckTitle, std::string("Grey Company"));
+    QCOMPARE(deck.Author, std::string("Sample Player"));
+    QVERIFY(deck.DeckFormat != "Fellowship Block");
+    QCOMPARE(deck.Notes,
+             (std::vector<std::string>{"My own note", "Play it fast", "Sideboard:", "1 Sting"}));
+    QCOMPARE(deck.FreePeople.Items(deck.FreePeople.IndexOfCard(f.Card("1C7"))).Quantity, 2);
     QCOMPARE(f.document.UndoStack()->count(), steps + 1);
     f.document.UndoStack()->undo();
     QCOMPARE(f.document.Deck().SaveToBytes(), before);

@@ -35,6 +35,7 @@ constexpr int kTextCancel = 310;
 constexpr int kTextSelectElements = 311;
 // Room for a few unmatched lines; more scroll.
 constexpr int kUnmatchedListHeight = 96;
+constexpr int kRemarksListHeight = 64;
 
 } // namespace
 
@@ -53,6 +54,7 @@ TfmImportDeck::TfmImportDeck(TEditorContext& context, std::string_view listBytes
     // A list's unnumbered sites have no slot of their own: they take the deck's free slots.
     sitesFit_ = MoveListedSitesToFreeSlots(list.Deck, context_.Document.Deck());
     unmatched_ = std::move(list.Unmatched);
+    remarks_ = std::move(list.Remarks);
     Build(list.Deck);
 }
 
@@ -75,7 +77,7 @@ void TfmImportDeck::Build(const TDeckList& source) {
 
     LASelection = new QLabel(this);
     LASelection->setObjectName("LASelection");
-    lines_ = new TImportLinesModel(BuildImportLines(source, list), context_.Language, this);
+    lines_ = new TImportLinesModel(BuildImportLines(source, list, list), context_.Language, this);
     lines_->SetTarget(&context_.Document.Deck());
     LBMain = new TImportListView(this);
     LBMain->SetLinesModel(lines_);
@@ -125,6 +127,19 @@ void TfmImportDeck::Build(const TDeckList& source) {
         });
         ShowCurrentUnmatched();
     }
+    if (!remarks_.empty()) {
+        // Said apart from the cards not found: these lines were understood, as no cards.
+        LARemarks = new QLabel(this);
+        LARemarks->setObjectName("LARemarks");
+        LBRemarks = new QListWidget(this);
+        LBRemarks->setObjectName("LBRemarks");
+        LBRemarks->setFixedHeight(kRemarksListHeight);
+        LBRemarks->setWordWrap(true);
+        LARemarks->setBuddy(LBRemarks);
+        layout->addWidget(LARemarks);
+        layout->addWidget(LBRemarks);
+        FillRemarks();
+    }
 
     RBReplace = new QRadioButton(this);
     RBReplace->setObjectName("RBReplace");
@@ -164,6 +179,16 @@ void TfmImportDeck::FillUnmatched() {
         LBUnmatched->setCurrentRow(0);
 }
 
+void TfmImportDeck::FillRemarks() {
+    if (!LBRemarks)
+        return;
+    LBRemarks->clear();
+    for (std::size_t i = 0; i < remarks_.size(); ++i)
+        LBRemarks->addItem(QString());
+    if (LBRemarks->count() > 0)
+        LBRemarks->setCurrentRow(0);
+}
+
 void TfmImportDeck::ShowCurrentUnmatched() {
     if (!EDLine)
         return;
@@ -201,8 +226,10 @@ void TfmImportDeck::CorrectLine(int index, const std::string& text) {
         return;
     }
     unmatched_ = std::move(list.Unmatched);
-    lines_->ReplaceLines(BuildImportLines(list.Deck, true));
+    remarks_ = std::move(list.Remarks);
+    lines_->ReplaceLines(BuildImportLines(list.Deck, true, true));
     FillUnmatched();
+    FillRemarks();
     ApplyLanguage();
     ShowCurrentUnmatched();
 }
@@ -245,6 +272,16 @@ void TfmImportDeck::ApplyLanguage() {
         for (std::size_t i = 0; i < unmatched_.size(); ++i) {
             QListWidgetItem* item = LBUnmatched->item(static_cast<int>(i));
             item->setText(FromModel(UnmatchedLineMessage(unmatched_[i], french)));
+            item->setToolTip(item->text());
+        }
+    }
+    if (LBRemarks) {
+        LARemarks->setText(FromModel(FormatInts(GUIText(kTextDecklistRemarkCount),
+                                                {static_cast<long long>(remarks_.size())})));
+        LBRemarks->setAccessibleName(LARemarks->text());
+        for (std::size_t i = 0; i < remarks_.size() && i < std::size_t(LBRemarks->count()); ++i) {
+            QListWidgetItem* item = LBRemarks->item(static_cast<int>(i));
+            item->setText(FromModel(RemarkLineMessage(remarks_[i])));
             item->setToolTip(item->text());
         }
     }

@@ -1,7 +1,8 @@
 // The import window: every element of another deck (a deck file or a card list) as a line to
 // tick, grouped under headers with "all" and "none" buttons, each with its ID, a site's slot and
-// how it changes the edited deck; under them the lines of a card list that matched no card, which
-// can be corrected in place or resolved by picking one of the cards a title could mean, and the
+// how it changes the edited deck (a card list's title, format, author and notes too); under them
+// the lines of a card list that matched no card, which can be corrected in place or resolved by
+// picking one of the cards a title could mean, the lines read as something else than cards, and the
 // choice between adding the list's copies to the deck's and replacing them. OK merges the ticked
 // lines into the edited deck as one undo step; a selection that would mix numbered and unnumbered
 // sites is refused and the window stays.
@@ -41,6 +42,8 @@ public:
 
     TImportLinesModel& Lines() { return *lines_; }
     const std::vector<TDecklistUnmatchedLine>& Unmatched() const { return unmatched_; }
+    // The list's lines that are no cards: a sideboard, the deck's title, prose...
+    const std::vector<TDecklistRemarkLine>& Remarks() const { return remarks_; }
 
     // The list's line of the `index`-th line left out, replaced by `text` and the list read
     // again; refused with a warning when the list's sites would then outnumber the deck's free
@@ -65,10 +68,12 @@ private:
     void Build(const TDeckList& source);
     std::string JoinedLines() const;
     void FillUnmatched();
+    void FillRemarks();
     void ShowCurrentUnmatched();
 
     TEditorContext& context_;
     std::vector<TDecklistUnmatchedLine> unmatched_;
+    std::vector<TDecklistRemarkLine> remarks_;
     std::unique_ptr<TTextDecklistReader> reader_; // a text list only
     std::vector<std::string> listLines_;          // Windows-1252
     bool sitesFit_ = true;
@@ -82,6 +87,8 @@ private:
     TImportListView* LBMain;
     QLabel* LAUnmatched = nullptr;
     QListWidget* LBUnmatched = nullptr;
+    QLabel* LARemarks = nullptr;
+    QListWidget* LBRemarks = nullptr;
     QPushButton* BBOk;
     QPushButton* BBCancel;
 };

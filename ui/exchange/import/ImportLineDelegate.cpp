@@ -82,6 +82,11 @@ void PaintElement(QPainter& painter, const QStyleOptionViewItem& option,
     const QStyle* style = option.widget ? option.widget->style() : QApplication::style();
     style->drawPrimitive(QStyle::PE_IndicatorCheckBox, &box, &painter, option.widget);
 
+    if (line.LineKind == TImportLineKind::Detail) {
+        DrawText(painter, row, kShortTitleLeft, row.width() - 2, ImportDetailText(line),
+                 Qt::AlignLeft);
+        return;
+    }
     if (!line.Card)
         return;
     const TCardInfoItem& card = *line.Card;

@@ -21,6 +21,10 @@ constexpr int kTextSites = 123;
 constexpr int kTextFreePeoples = 19;
 constexpr int kTextShadow = 20;
 constexpr int kTextNothingToImport = 312;
+constexpr int kTextDeckTitle = 23;
+constexpr int kTextDeckAuthor = 213;
+constexpr int kTextDeckFormat = 292;
+constexpr int kTextNotes = 559;
 
 void AddHeader(TImportGridLines& lines, int entry, bool buttons) {
     TImportGridLine header;
@@ -48,6 +52,21 @@ void AddCardList(TImportGridLines& lines, const TDeckCardList& list, int entry,
         const TDeckCardItem& item = list.Items(i);
         AddCard(lines, kind, item.Card, kind == TImportLineKind::ScratchPad ? 1 : item.Quantity);
     }
+}
+
+void AddDetail(TImportGridLines& lines, TImportDetail detail, std::vector<std::string> values) {
+    if (values.empty() || (values.size() == 1 && values.front().empty()))
+        return;
+    if (lines.empty() || lines.back().LineKind != TImportLineKind::Detail) {
+        if (lines.size() == 1 && lines.front().HeaderEntry == kTextNothingToImport)
+            lines.clear();
+        AddHeader(lines, kTextImportDeckDetails, false);
+    }
+    TImportGridLine line;
+    line.LineKind = TImportLineKind::Detail;
+    line.Detail = detail;
+    line.DetailLines = std::move(values);
+    lines.push_back(std::move(line));
 }
 
 // The site classes of the mixing rule: 0 empty, 1 numbered, 2 unnumbered.
@@ -117,7 +136,7 @@ QString ImportLinePlace(const TImportGridLine& line) {
     return FromModel(FormatInts(GUIText(kTextSiteSlot), {line.ImportSiteNumber})) + id;
 }
 
-TImportGridLines BuildImportLines(const TDeckList& source, bool checked) {
+TImportGridLines BuildImportLines(const TDeckList& source, bool checked, bool details) {
     TImportGridLines lines;
     if (source.RingBearer) {
         AddHeader(lines, kTextRingBearer, false);
@@ -141,9 +160,36 @@ TImportGridLines BuildImportLines(const TDeckList& source, bool checked) {
     AddCardList(lines, source.ScratchPad, 0, TImportLineKind::ScratchPad);
     if (lines.empty())
         AddHeader(lines, kTextNothingToImport, false);
+    if (details) {
+        AddDetail(lines, TImportDetail::DeckTitle, {source.DeckTitle});
+        AddDetail(lines, TImportDetail::DeckFormat, {source.DeckFormat});
+        AddDetail(lines, TImportDetail::Author, {source.Author});
+        AddDetail(lines, TImportDetail::Notes, source.Notes);
+    }
     for (TImportGridLine& line : lines)
         line.Checked = checked && line.LineKind != TImportLineKind::Header;
     return lines;
+}
+
+QString ImportDetailText(const TImportGridLine& line) {
+    int label = kTextNotes;
+    switch (line.Detail) {
+    case TImportDetail::DeckTitle:
+        label = kTextDeckTitle;
+        break;
+    case TImportDetail::DeckFormat:
+        label = kTextDeckFormat;
+        break;
+    case TImportDetail::Author:
+        label = kTextDeckAuthor;
+        break;
+    case TImportDetail::Notes:
+        break;
+    }
+    std::string text = GUIText(label) + " : ";
+    for (std::size_t i = 0; i < line.DetailLines.size(); ++i)
+        text += (i > 0 ? " / " : "") + line.DetailLines[i];
+    return FromModel(text);
 }
 
 QString HeaderCaption(const TImportGridLine& line) {
@@ -206,6 +252,30 @@ void MergeImport(TDeckDocument& document, const TImportGridLines& lines, bool fr
             case TImportLineKind::ScratchPad:
                 document.AddToScratchPad(line.Card, frenchTitles);
                 break;
+            case TImportLineKind::Detail:
+                break;
+            }
+        }
+        for (const TImportGridLine& line : lines) {
+            if (!line.Checked || line.LineKind != TImportLineKind::Detail)
+                continue;
+            switch (line.Detail) {
+            case TImportDetail::DeckTitle:
+                document.SetGeneralField(TGeneralField::DeckTitle, line.DetailLines.front());
+                break;
+            case TImportDetail::DeckFormat:
+                document.SetGeneralField(TGeneralField::DeckFormat, line.DetailLines.front());
+                break;
+            case TImportDetail::Author:
+                document.SetGeneralField(TGeneralField::Author, line.DetailLines.front());
+                break;
+            case TImportDetail::Notes: {
+                // The deck's own notes stay: the list's come after them.
+                std::vector<std::string> notes = document.Deck().Notes;
+                notes.insert(notes.end(), line.DetailLines.begin(), line.DetailLines.end());
+                document.SetNotes(notes);
+                break;
+            }
             }
         }
         if (sitesChosen)

@@ -45,6 +45,8 @@ int ImportLineCultureIcon(const TImportGridLine& line) {
 }
 
 QString ImportLineText(const TImportGridLine& line, const TEditorLanguage& language) {
+    if (line.LineKind == TImportLineKind::Detail)
+        return ImportDetailText(line);
     if (!line.Card)
         return {};
     const bool french = language.CardFrench();
@@ -63,6 +65,8 @@ QString ImportLineText(const TImportGridLine& line, const TEditorLanguage& langu
 }
 
 QString ImportLineAccessibleText(const TImportGridLine& line, const TEditorLanguage& language) {
+    if (line.LineKind == TImportLineKind::Detail)
+        return ImportDetailText(line);
     if (!line.Card)
         return {};
     if (line.LineKind == TImportLineKind::Site)
@@ -149,7 +153,7 @@ void TImportLinesModel::ReplaceLines(TImportGridLines lines) {
     for (TImportGridLine& line : lines) {
         for (const TImportGridLine& old : lines_) {
             if (!old.Checked && old.LineKind == line.LineKind && old.Card == line.Card &&
-                line.LineKind != TImportLineKind::Header)
+                old.Detail == line.Detail && line.LineKind != TImportLineKind::Header)
                 line.Checked = false;
         }
     }
