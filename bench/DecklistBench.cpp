@@ -28,22 +28,18 @@ const TTextDecklistReader& Reader() {
     return reader;
 }
 
-// A million lines: draw-deck cards by title, one copy each in the shapes players write, and
-// headings.
+// A million lines: draw-deck cards by ID and title, one copy each in the shapes players and the
+// exports write, and headings. Every card comes back about fifty times, within the copies a line
+// may add up to: the list is read, not refused.
 const std::string& LongList() {
     static const std::string text = [] {
         const TCardInfoList& catalogue = Catalogue();
-        // Draw-deck cards whose full title names them alone (the generated titles repeat).
-        std::vector<std::string> titles;
+        std::vector<const TCardInfoItem*> cards;
         for (int i = 0; i < catalogue.Count(); ++i) {
             const TCardInfoItem* card = catalogue.Items(i);
-            if (card->Side != TCardSide::FP && card->Side != TCardSide::Shadow) {
-                continue;
-            }
-            std::string title = DisplayTitle(*card, false, false);
-            const TTextDecklist alone = Reader().ReadDecoded(title);
-            if (alone.Unmatched.empty() && alone.CardLineCount == 1) {
-                titles.push_back(std::move(title));
+            if ((card->Side == TCardSide::FP || card->Side == TCardSide::Shadow) &&
+                card->CardType != TCardType::RingBearer) {
+                cards.push_back(card);
             }
         }
         std::string list;
@@ -53,10 +49,20 @@ const std::string& LongList() {
                 list += i % 200 == 0 ? "Free Peoples:\r\n" : "Shadow:\r\n";
                 continue;
             }
-            const std::string& title = titles[static_cast<std::size_t>(i) % titles.size()];
-            list += i % 3 == 0 ? "- 1x " : i % 3 == 1 ? "" : "* ";
-            list += title;
-            list += i % 3 == 1 ? " x1\r\n" : "\r\n";
+            const TCardInfoItem& card = *cards[static_cast<std::size_t>(i) % cards.size()];
+            const std::string title = DisplayTitle(card, false, false);
+            switch (i % 3) {
+            case 0:
+                list += "- 1x " + card.ID + " " + title;
+                break;
+            case 1:
+                list += title + " (" + card.ID + ") x1";
+                break;
+            default:
+                list += "* [" + card.ID + "] " + title;
+                break;
+            }
+            list += "\r\n";
         }
         return list;
     }();

@@ -1,6 +1,7 @@
 #include "TextUtil.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cstring>
 #include <limits>
@@ -29,6 +30,19 @@ std::string UpperAscii(std::string_view s) {
         c = UpperAscii(c);
     }
     return out;
+}
+
+std::size_t FindFirstOf(std::string_view text, std::string_view chars, std::size_t from) {
+    std::array<bool, 256> wanted{};
+    for (const char c : chars) {
+        wanted[static_cast<unsigned char>(c)] = true;
+    }
+    for (std::size_t i = from; i < text.size(); ++i) {
+        if (wanted[static_cast<unsigned char>(text[i])]) {
+            return i;
+        }
+    }
+    return std::string_view::npos;
 }
 
 bool SameTextAscii(std::string_view a, std::string_view b) {

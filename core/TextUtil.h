@@ -12,6 +12,9 @@ namespace tallowmere {
 
 // Removes leading and trailing bytes 0..32 (spaces and control characters).
 std::string_view Trim(std::string_view s);
+// string_view::find_first_of in one pass over the text: the standard library searches the set
+// again for every character, which long lines feel.
+std::size_t FindFirstOf(std::string_view text, std::string_view chars, std::size_t from = 0);
 
 // ASCII-only case folding: other bytes compare exactly.
 char UpperAscii(char c);

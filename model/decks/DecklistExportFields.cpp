@@ -42,9 +42,37 @@ std::optional<std::string> SeparatorOfTotalLine(std::string_view line) {
     return std::nullopt;
 }
 
-// With blanks between the fields only the ring lines need help: their label holds blanks of
-// its own ("The One Ring 1R1 Title"); the other lines read as they are.
-std::string RingLineTabbed(std::string_view line) {
+// "ID Title" after `head`, tabs between the three fields; nothing when `rest` starts with no ID.
+std::optional<std::string> FieldsAfter(std::string_view head, std::string_view rest) {
+    const std::size_t idEnd = rest.find(' ');
+    const std::string_view id = rest.substr(0, idEnd);
+    if (!LooksLikeCardID(id)) {
+        return std::nullopt;
+    }
+    std::string tabbed = std::string(head) + "\t" + std::string(id);
+    if (idEnd != std::string_view::npos) {
+        tabbed += "\t";
+        tabbed += rest.substr(idEnd + 1);
+    }
+    return tabbed;
+}
+
+// With blanks between the fields, the labels of the ring lines hold blanks of their own ("The
+// One Ring 1R1 Title"), and a site's slot would read as a quantity: both are put in columns,
+// as a card's quantity is. Other lines read as they are.
+std::string BlankSeparatedTabbed(std::string_view line) {
+    const std::size_t blank = line.find(' ');
+    if (blank != std::string_view::npos) {
+        std::string_view head = line.substr(0, blank);
+        if (head.ends_with('x')) {
+            head.remove_suffix(1);
+        }
+        if (!head.empty() && head.find_first_not_of("0123456789") == std::string_view::npos) {
+            if (auto tabbed = FieldsAfter(line.substr(0, blank), line.substr(blank + 1))) {
+                return *tabbed;
+            }
+        }
+    }
     for (int text : {kTextRingBearer, kTextOneRing}) {
         for (bool french : {false, true}) {
             const std::string& label = LanguageText(text, french);
@@ -52,18 +80,9 @@ std::string RingLineTabbed(std::string_view line) {
                 line[label.size()] != ' ') {
                 continue;
             }
-            const std::string_view rest = line.substr(label.size() + 1);
-            const std::size_t idEnd = rest.find(' ');
-            const std::string_view id = rest.substr(0, idEnd);
-            if (!LooksLikeCardID(id)) {
-                continue;
+            if (auto tabbed = FieldsAfter(label, line.substr(label.size() + 1))) {
+                return *tabbed;
             }
-            std::string tabbed = label + "\t" + std::string(id);
-            if (idEnd != std::string_view::npos) {
-                tabbed += "\t";
-                tabbed += rest.substr(idEnd + 1);
-            }
-            return tabbed;
         }
     }
     return std::string(line);
@@ -104,7 +123,7 @@ std::optional<std::string> ExportSeparatorOf(const std::vector<std::string_view>
 
 std::string WithExportFieldsTabbed(std::string_view line, std::string_view separator) {
     if (separator == " ") {
-        return RingLineTabbed(Trim(line));
+        return BlankSeparatedTabbed(Trim(line));
     }
     // At most three fields: whatever follows the second separator is the title's own.
     std::string tabbed;

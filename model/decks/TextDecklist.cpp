@@ -404,7 +404,7 @@ public:
         TDecklistLineShape shape;
         if (table_ && DecklistHeadingOf(line) == TDecklistSection::None) {
             shape = DecklistTableRow(*table_, line);
-        } else if (!cardSeen_ && line.find_first_of("\t,;") != std::string_view::npos &&
+        } else if (!cardSeen_ && FindFirstOf(line, "\t,;") != std::string_view::npos &&
                    (table_ = DecklistTableOf(line))) {
             return; // the header row, which comes before any card
         }

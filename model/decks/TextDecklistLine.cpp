@@ -87,7 +87,7 @@ std::string_view FirstWord(std::string_view text) {
 
 // Forum markup around the card: bold, colours and the like go, "[card]ID[/card]" gives the ID.
 std::string WithoutMarkup(std::string_view line, std::string& id) {
-    // Upper case, as the names read are compared.
+    // Names compared without regard to letter case.
     static constexpr std::array<std::string_view, 7> kTags{"B",     "I",    "U",  "S",
                                                            "COLOR", "SIZE", "URL"};
     static constexpr std::array<std::string_view, 2> kListTags{"LIST", "*"};
@@ -103,7 +103,9 @@ std::string WithoutMarkup(std::string_view line, std::string& id) {
     std::size_t i = 0;
     while (i < line.size()) {
         if (line[i] != '[') {
-            out += line[i++];
+            const std::size_t open = std::min(line.find('[', i), line.size());
+            out.append(line.substr(i, open - i));
+            i = open;
             continue;
         }
         if (!closeFound || (nextClose != std::string_view::npos && nextClose < i)) {
@@ -120,8 +122,9 @@ std::string WithoutMarkup(std::string_view line, std::string& id) {
         if (ending) {
             tag.remove_prefix(1);
         }
-        const std::string name = UpperAscii(tag.substr(0, tag.find('=')));
-        if (name == "CARD" && !ending) {
+        const std::string_view name = tag.substr(0, tag.find('='));
+        const auto isName = [name](std::string_view known) { return SameTextAscii(name, known); };
+        if (isName("CARD") && !ending) {
             if (!endFound || (nextEnd != std::string_view::npos && nextEnd < close)) {
                 nextEnd = line.find("[/", close);
                 nextEndClose =
@@ -139,8 +142,8 @@ std::string WithoutMarkup(std::string_view line, std::string& id) {
                 continue;
             }
         }
-        if (std::find(kTags.begin(), kTags.end(), name) != kTags.end() ||
-            std::find(kListTags.begin(), kListTags.end(), name) != kListTags.end()) {
+        if (std::any_of(kTags.begin(), kTags.end(), isName) ||
+            std::any_of(kListTags.begin(), kListTags.end(), isName)) {
             // A list item starts a line of its own.
             i = close + 1;
         } else {
@@ -347,7 +350,7 @@ void ReadCardText(std::string_view text, TDecklistSection section, TDecklistLine
         text = Trim(text.substr(1, text.size() - 2));
     }
     shape.Title = text;
-    if (const auto cut = text.find_first_of("(["); cut != std::string_view::npos && cut > 0) {
+    if (const auto cut = FindFirstOf(text, "(["); cut != std::string_view::npos && cut > 0) {
         shape.BareTitle = Trim(text.substr(0, cut));
     }
     if (whole != text) {
@@ -561,7 +564,7 @@ TDecklistLineShape ParseDecklistLine(std::string_view rawLine, TDecklistSection 
     }
     if (shape.Slot == 0) {
         // "Site 6 - Title", "Site 6. Title".
-        if (const std::size_t dash = line.find_first_of("-."); dash != std::string_view::npos) {
+        if (const std::size_t dash = FindFirstOf(line, "-."); dash != std::string_view::npos) {
             if (const int slot = SiteSlotLabel(line.substr(0, dash))) {
                 shape.Slot = slot;
                 line = Trim(line.substr(dash + 1));
