@@ -107,6 +107,6 @@ TEST(FormatImportHjson, WritesOneCustomFormatFilePerFormat) {
               2);
     const ToolRun broken = RunTmtool({"format", "import-hjson", Cards() + "/virtual/broken.hjson",
                                       "-o", one, "--catalogue", dat});
-    EXPECT_EQ(broken.code, 1);
+    EXPECT_EQ(broken.code, 2); // an input it cannot read, as every command says it
     EXPECT_TRUE(Contains(broken.err, "broken.hjson:4: unterminated string")) << broken.err;
 }
