@@ -257,6 +257,10 @@ constexpr InterfaceTextSource kTexts[] = {
      "A notes line holds at most 2,047 characters: the rest continues on the next line."},
     {1250, "coûts de %d à %d", "costs %d to %d"},
     {1251, " carte dans la liste", " card in list"},
+    // Draw odds and sample hands.
+    {1450, "Terme de groupe inconnu : ", "Unknown group term: "},
+    {1451, "Valeur inconnue dans le groupe : ", "Unknown value in the group: "},
+    {1452, "Le groupe est vide.", "The group is empty."},
 };
 
 } // namespace
