@@ -157,6 +157,11 @@ double TOddsCalculator::AtLeast(int deckSize, int copies, int seen, int atLeast)
     return value;
 }
 
+std::string PercentText(double chance, char decimalSign) {
+    const long long tenths = std::llround(std::clamp(chance, 0.0, 1.0) * 1000.0);
+    return std::to_string(tenths / 10) + decimalSign + std::to_string(tenths % 10);
+}
+
 std::vector<TOddsRow> ComputeOddsRows(const TDrawPile& pile, const std::vector<int>& seen,
                                       bool atLeastTwo, TOddsCalculator& calculator) {
     // Titles in the order their first printing comes in the pile; a card of no title group is

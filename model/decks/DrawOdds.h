@@ -89,6 +89,10 @@ struct TOddsRow {
     std::vector<double> AtLeastTwo; // empty unless asked for
 };
 
+// A chance as a percentage with one decimal, without the sign ("44.5"), rounded half up; the
+// decimal sign is given (the interface language's), never taken from the C locale.
+std::string PercentText(double chance, char decimalSign);
+
 std::vector<TOddsRow> ComputeOddsRows(const TDrawPile& pile, const std::vector<int>& seen,
                                       bool atLeastTwo, TOddsCalculator& calculator);
 

@@ -116,6 +116,15 @@ TEST(DrawOddsTest, EdgeCases) {
         EXPECT_THROW(ChanceAtLeast(bad[0], bad[1], bad[2], bad[3]), std::invalid_argument);
 }
 
+TEST(DrawOddsTest, PercentTextRoundsToOneDecimalWithTheGivenSign) {
+    const std::pair<double, const char*> cases[] = {
+        {0.444820, "44.5"}, {0.0, "0.0"},      {1.0, "100.0"}, {0.00049, "0.0"},
+        {0.00051, "0.1"},   {0.9999, "100.0"}, {0.05, "5.0"}};
+    for (const auto& [chance, text] : cases)
+        EXPECT_EQ(PercentText(chance, '.'), text) << chance;
+    EXPECT_EQ(PercentText(0.354179, ','), "35,4");
+}
+
 // A deck of made-up cards for the pile, the table, groups and hands.
 class OddsDeck {
 public:
