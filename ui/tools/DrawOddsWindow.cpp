@@ -87,7 +87,9 @@ TfmDrawOdds::TfmDrawOdds(const TDeckDocument& document, TEditorLanguage& languag
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);
     layout->addWidget(tabs_);
-    resize(560, 620);
+    // Room for the title column beside five chances, at any scale and in either language.
+    resize(sizeHint().expandedTo(
+        QSize(fontMetrics().averageCharWidth() * 100, fontMetrics().height() * 40)));
 
     connect(&document_, &TDeckDocument::DrawDeckChanged, this, [this] { DeckChanged(); });
     connect(&document_, &TDeckDocument::DeckReset, this, [this] {
@@ -149,10 +151,10 @@ QWidget* TfmDrawOdds::BuildOddsPage() {
     options->addWidget(otherSeen_);
     auto* groupLine = new QHBoxLayout;
     groupLine->addWidget(groupEdit_, 1);
-    groupLine->addWidget(groupAtLeastLabel_);
-    groupLine->addWidget(groupAtLeast_);
-    groupLine->addWidget(addGroup_);
     auto* groupButtons = new QHBoxLayout;
+    groupButtons->addWidget(groupAtLeastLabel_);
+    groupButtons->addWidget(groupAtLeast_);
+    groupButtons->addWidget(addGroup_);
     groupButtons->addWidget(groupSelected_);
     groupButtons->addWidget(removeGroup_);
     groupButtons->addStretch(1);
@@ -189,6 +191,7 @@ QWidget* TfmDrawOdds::BuildHandsPage() {
     seedEdit_->setObjectName("EDSeed");
     seedEdit_->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{1,20}")), this));
+    seedEdit_->setMinimumWidth(seedEdit_->fontMetrics().horizontalAdvance(QLatin1Char('0')) * 22);
     seedLabel_ = NewLabel(page, "LASeed", seedEdit_);
     newHand_ = NewButton(page, "BBNewHand");
     drawOne_ = NewButton(page, "BBDrawOne");

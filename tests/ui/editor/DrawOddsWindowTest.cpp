@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTest>
 #include <QToolButton>
@@ -51,7 +52,7 @@ struct Editor {
         return found;
     }
     TfmDrawOdds* Open() {
-        QTest::keyClick(&window, Qt::Key_D, Qt::ControlModifier);
+        Toggle()->click();
         return Draw();
     }
     // The first title line of a companion, and its card.
@@ -73,6 +74,26 @@ struct Editor {
     test::EditorFixture f;
     TfmMain window;
 };
+
+// With TALLOWMERE_SCREENSHOTS set, the window's pages are saved there to be looked at.
+void Screenshot(QWidget* window, const char* name) {
+    if (const QByteArray folder = qgetenv("TALLOWMERE_SCREENSHOTS"); !folder.isEmpty())
+        window->grab().save(QString::fromLocal8Bit(folder) + "/" + QString::fromLatin1(name));
+}
+
+// Shown last in a test: the two columns per number seen reset the table.
+void ShowPages(Editor& e, const char* language, bool atLeastTwo) {
+    QTest::keyClicks(e.Child<QLineEdit>("EDGroup"), QStringLiteral("side:shadow cost:<=1"));
+    QTest::keyClick(e.Child<QLineEdit>("EDGroup"), Qt::Key_Return);
+    if (atLeastTwo)
+        e.Child<QCheckBox>("CBAtLeastTwo")->click();
+    Screenshot(e.Draw(), qPrintable(QStringLiteral("draw-odds-%1.png").arg(language)));
+    e.Child<QTabWidget>("PCDraw")->setCurrentIndex(1);
+    e.Draw()->Deal(1234);
+    e.Child<QPushButton>("BBDrawOne")->click();
+    Screenshot(e.Draw(), qPrintable(QStringLiteral("draw-hand-%1.png").arg(language)));
+    e.Child<QTabWidget>("PCDraw")->setCurrentIndex(0);
+}
 
 QString Percent(double chance) {
     return QString::fromStdString(PercentText(chance, '.')) + QStringLiteral("%");
@@ -97,7 +118,8 @@ void DrawOddsWindowTest::opensByToggleAndKeyAndIsNamed() {
     QVERIFY(e.Toggle());
     QVERIFY(!e.Draw()->isVisible());
     QCOMPARE(e.Toggle()->accessibleName(), QStringLiteral("Draw"));
-    TfmDrawOdds* draw = e.Open();
+    QTest::keyClick(&e.window, Qt::Key_D, Qt::ControlModifier);
+    TfmDrawOdds* draw = e.Draw();
     QVERIFY(draw->isVisible());
     QVERIFY(e.Toggle()->isChecked());
     QCOMPARE(draw->windowTitle(), QStringLiteral("Draw"));
@@ -306,8 +328,10 @@ void DrawOddsWindowTest::frenchInterfaceUsesItsDecimalSign() {
     QCOMPARE(e.Read("SGOdds", row, 3),
              QString::fromStdString(PercentText(chance, ',')) + QStringLiteral("\u00a0%"));
     QCOMPARE(e.Child<QPushButton>("BBNewHand")->text(), QStringLiteral("Nouvelle main"));
+    ShowPages(e, "fr", false);
     e.window.findChild<QToolButton*>("SBGUIVO")->click();
     QCOMPARE(e.Read("SGOdds", row, 3), Percent(chance));
+    ShowPages(e, "en", true);
 }
 
 QTEST_MAIN(DrawOddsWindowTest)
