@@ -5,6 +5,7 @@
 #include "DrawOddsWindow.h"
 #include "MainWindow.h"
 #include "ModelText.h"
+#include "ScreenArea.h"
 
 #include <QAction>
 #include <QBoxLayout>
@@ -31,18 +32,19 @@ private:
     QToolButton* toggle_;
 };
 
-// The toggle goes after the other tool windows' toggles on the page bar.
+// The toggle goes on the view bar, before the advanced filters' toggle: the page bar above has
+// no room left at the editor's smallest width.
 void PlaceToggle(TfmMain& window, QToolButton* toggle) {
-    QWidget* bar = window.findChild<QWidget*>(QStringLiteral("PAVersions"));
+    QWidget* bar = window.findChild<QWidget*>(QStringLiteral("PAViewButtons"));
     auto* row = bar ? qobject_cast<QBoxLayout*>(bar->layout()) : nullptr;
-    QWidget* last = window.findChild<QWidget*>(QStringLiteral("SBShowScratchPad"));
-    const int at = row && last ? row->indexOf(last) : -1;
+    QWidget* next = window.findChild<QWidget*>(QStringLiteral("SBShowFilters"));
+    const int at = row && next ? row->indexOf(next) : -1;
     if (at < 0) {
         toggle->hide(); // the key still opens the window
         return;
     }
     toggle->setParent(bar);
-    row->insertWidget(at + 1, toggle);
+    row->insertWidget(at, toggle);
 }
 
 } // namespace
@@ -60,11 +62,19 @@ void InstallDrawOdds(TfmMain& window) {
     toggle->setToolButtonStyle(Qt::ToolButtonTextOnly);
     PlaceToggle(window, toggle);
     draw->installEventFilter(new TReleaseOnClose(toggle, draw));
-    QObject::connect(toggle, &QToolButton::toggled, draw, [draw](bool down) {
-        draw->setVisible(down);
-        if (down)
-            draw->raise();
-    });
+    // First shown beside the editor, as far as the screen allows; then where it was left.
+    QObject::connect(toggle, &QToolButton::toggled, draw,
+                     [draw, &window, placed = false](bool down) mutable {
+                         if (down && !placed) {
+                             draw->move(window.frameGeometry().topRight() + QPoint(8, 0));
+                             placed = true;
+                         }
+                         draw->setVisible(down);
+                         if (down) {
+                             KeepWhollyOnScreen(*draw);
+                             draw->raise();
+                         }
+                     });
 
     auto* key = new QAction(&window);
     key->setObjectName("ACTShowDraw");
