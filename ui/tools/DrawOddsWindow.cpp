@@ -127,7 +127,6 @@ QWidget* TfmDrawOdds::BuildOddsPage() {
 
     groupEdit_ = new QLineEdit(page);
     groupEdit_->setObjectName("EDGroup");
-    groupEdit_->setClearButtonEnabled(true);
     groupsLabel_ = NewLabel(page, "LAGroups", groupEdit_);
     groupAtLeast_ = new QSpinBox(page);
     groupAtLeast_->setObjectName("SEGroupAtLeast");
