@@ -263,7 +263,8 @@ constexpr InterfaceTextSource kTexts[] = {
     {1452, "Le groupe est vide.", "The group is empty."},
     {1453, "Pas un compagnon : ", "Not a companion: "},
     {1454, "Pas dans la pioche : ", "Not in the draw deck: "},
-    {1455, "La communauté de départ coûte %d de menace : au plus 4 sont permis.", "The starting fellowship costs %d twilight: at most 4 are allowed."},
+    {1455, "La communauté de départ coûte %d de menace : au plus 4 sont permis.",
+     "The starting fellowship costs %d twilight: at most 4 are allowed."},
     {1456, "Pioche : %d cartes", "Draw deck: %d cards"},
     {1457, "Carte", "Card"},
     {1458, "Exemplaires", "Copies"},
@@ -284,7 +285,8 @@ constexpr InterfaceTextSource kTexts[] = {
     {1473, "Communauté de départ", "Starting fellowship"},
     {1474, "Chances", "Odds"},
     {1475, "Mains d'essai", "Sample hands"},
-    {1476, "Groupe, ex. : culture:gondor type:possession cost:<=2", "Group, e.g. culture:gondor type:possession cost:<=2"},
+    {1476, "Groupe, ex. : culture:gondor type:possession cost:<=2",
+     "Group, e.g. culture:gondor type:possession cost:<=2"},
     {1477, "Groupe", "Group"},
     {1478, "Titre", "Title"},
     {1479, "Côté", "Side"},
@@ -296,7 +298,8 @@ constexpr InterfaceTextSource kTexts[] = {
     {1485, "Ombre", "Shadow"},
     {1486, "N°", "No."},
     {1487, "Au moins %d", "At least %d"},
-    {1488, "Chances de voir les cartes de la liste et mains d'essai", "Chances of seeing the deck's cards, and sample hands"},
+    {1488, "Chances de voir les cartes de la liste et mains d'essai",
+     "Chances of seeing the deck's cards, and sample hands"},
 };
 
 } // namespace
