@@ -17,7 +17,7 @@ int RunMarkupCommand(ToolContext& ctx); // tmtool markup
 int RunConfigCommand(ToolContext& ctx); // tmtool config show
 
 int RunDeckCommand(ToolContext& ctx); // show, export, normalize, filename, check, stats,
-                                      // import-text, search, print
+                                      // import-text, search, print, odds, hand
 int RunDeckShow(ToolContext& ctx);
 int RunDeckExport(ToolContext& ctx);
 int RunDeckNormalize(ToolContext& ctx);
@@ -27,6 +27,8 @@ int RunDeckImportText(ToolContext& ctx);
 int RunDeckSearch(ToolContext& ctx);
 int RunDeckPrint(ToolContext& ctx); // builds with the GUI only (TALLOWMERE_TOOL_PRINT)
 int RunDeckStats(ToolContext& ctx);
+int RunDeckOdds(ToolContext& ctx);
+int RunDeckHand(ToolContext& ctx);
 
 int RunReportCommand(ToolContext& ctx); // tmtool report
 

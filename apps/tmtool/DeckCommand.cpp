@@ -24,6 +24,8 @@ constexpr const char* kUsage =
     "  print DECK.tmd -o SHEET.pdf   the printed decklist sheet as a PDF file\n"
 #endif
     "  stats DECK.tmd                the statistics window's figures and cost curve\n"
+    "  odds DECK.tmd                 the chances of drawing each card and group\n"
+    "  hand DECK.tmd [--seed S]      a sample hand dealt from a seed\n"
     "\n"
     "Common options:\n"
     "  --catalogue PATH      card catalogue (default: the one the programs read)\n"
@@ -48,7 +50,7 @@ const SubCommand kSubCommands[] = {
 #ifdef TALLOWMERE_TOOL_PRINT
     {"print", RunDeckPrint},
 #endif
-    {"stats", RunDeckStats},
+    {"stats", RunDeckStats},       {"odds", RunDeckOdds},     {"hand", RunDeckHand},
 };
 
 } // namespace
