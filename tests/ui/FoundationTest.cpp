@@ -159,9 +159,15 @@ private slots:
 
         line->setFocus();
         QToolTip::hideText();
-        line->insert(entered); // as a paste does
-        QCOMPARE(line->text(), kept);
-        QCOMPARE(QToolTip::isVisible() && QToolTip::text() == hint, kept != entered);
+        {
+            test::AccessibleEventLog log;
+            line->insert(entered); // as a paste does
+            QCOMPARE(line->text(), kept);
+            QCOMPARE(QToolTip::isVisible() && QToolTip::text() == hint, kept != entered);
+            // A screen reader hears the refusal; the keyboard stays in the input.
+            QCOMPARE(log.Announcements(), kept != entered ? QStringList(hint) : QStringList());
+            QVERIFY(log.FocusAwayFromKeyboard().isEmpty());
+        }
         line->setText(QStringLiteral("a\nb"));
         // A line break would split the INI line: it becomes the blank between the lines.
         QCOMPARE(line->text(), QStringLiteral("a b"));
