@@ -53,9 +53,15 @@ void FocusEventsTest::focusEventsOnlyWhereTheKeysAre() {
 
     // A title filter typed into: the list behind it refills 250 ms later; the reader stays in
     // the filter and hears the count.
+    // A page brought to the front: the reader goes straight to its field, through no other.
+    log.Clear();
     QTest::keyClick(&window, Qt::Key_2, Qt::ControlModifier);
     TDrawDeckPage& page = window.DrawDeckPage(TDeckSide::FreePeoples);
     QCOMPARE(QApplication::focusWidget(), page.TitleFilter());
+    for (const auto& event : log.Events())
+        if (event.type == QAccessible::Focus)
+            QVERIFY2(event.objectName.startsWith(page.TitleFilter()->objectName()),
+                     qPrintable(event.objectName));
     log.Clear();
     QTest::keyClicks(page.TitleFilter(), "Gandalf");
     QTest::qWait(400);
