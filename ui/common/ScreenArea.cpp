@@ -90,7 +90,8 @@ protected:
         const Qt::WindowType type = widget->windowType();
         if (!widget->isWindow() || (type != Qt::Window && type != Qt::Dialog && type != Qt::Tool))
             return false;
-        Keep(*widget);
+        // Once the window's own show has placed it (a window that keeps its place and size
+        // judges them as it shows), and its layout has settled.
         QPointer<QWidget> window(widget);
         QTimer::singleShot(0, widget, [window] {
             if (window && window->isVisible())

@@ -31,7 +31,7 @@ void KeepOnScreenBeside(QWidget& window, const std::vector<const QWidget*>& othe
 
 // From now on every window of the program opens wholly on its screen: a window or dialog
 // larger than the screen's area is brought down to it (never below what its controls need),
-// then moved onto it, when it shows and once more when its layout has settled.
+// then moved onto it, once it has shown and its layout has settled.
 void KeepEveryWindowOnScreen();
 
 } // namespace tallowmere
