@@ -255,6 +255,9 @@ constexpr InterfaceTextSource kTexts[] = {
      "Une ligne des notes compte au plus 2 047 caractères : la suite continue sur la ligne "
      "suivante.",
      "A notes line holds at most 2,047 characters: the rest continues on the next line."},
+    {1200, "jour", "day"},
+    {1201, "mois", "month"},
+    {1202, "année", "year"},
     {1250, "coûts de %d à %d", "costs %d to %d"},
     {1251, " carte dans la liste", " card in list"},
     // Draw odds and sample hands.

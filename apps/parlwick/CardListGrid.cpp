@@ -106,7 +106,7 @@ void TCardListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
     painter->restore();
 }
 
-TCardListView::TCardListView(QWidget* parent) : QTableView(parent) {
+TCardListView::TCardListView(QWidget* parent) : TOnShowCellsView<QTableView>(parent) {
     setItemDelegate(new TCardListDelegate(this));
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
@@ -130,7 +130,7 @@ QModelIndex TCardListView::moveCursor(CursorAction action, Qt::KeyboardModifiers
         const int row = action == MoveHome ? 0 : model()->rowCount() - 1;
         return model()->index(row, std::max(0, currentIndex().column()));
     }
-    return QTableView::moveCursor(action, modifiers);
+    return TOnShowCellsView<QTableView>::moveCursor(action, modifiers);
 }
 
 void TCardListView::SetUpColumns() {

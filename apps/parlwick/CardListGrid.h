@@ -4,6 +4,8 @@
 // pictures and the one-line, cut-short texts.
 #pragma once
 
+#include "OnShowCellsView.h"
+
 #include <QAbstractTableModel>
 #include <QStyledItemDelegate>
 #include <QTableView>
@@ -55,7 +57,7 @@ public:
 
 // The grid: whole rows, 18-pixel lines, fixed columns with the title taking the rest, no
 // headers, only a vertical scroll bar.
-class TCardListView : public QTableView {
+class TCardListView : public TOnShowCellsView<QTableView> {
     Q_OBJECT
 public:
     explicit TCardListView(QWidget* parent = nullptr);

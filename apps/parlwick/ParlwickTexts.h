@@ -6,6 +6,7 @@ namespace tallowmere::parlwick {
 
 // Added texts.
 inline constexpr int kTextCardInList = 1251;    // the same for a count of one
+inline constexpr int kTextCountOfTotal = 562;   // "%1 sur %2 cartes" / "%1 of %2 cards"
 inline constexpr int kTextCardsInList = 460;    // " cartes dans la liste" / " cards in list"
 inline constexpr int kTextGametextVO = 461;     // the English game text search
 inline constexpr int kTextEnglishDisplay = 462; // the caption suffix of the English display

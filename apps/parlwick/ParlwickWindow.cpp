@@ -2,6 +2,7 @@
 
 #include "AccessibleRoles.h"
 #include "AddedTexts.h"
+#include "Announcement.h"
 #include "AppLanguages.h"
 #include "CardDisplay.h"
 #include "CardFilters.h"
@@ -15,12 +16,14 @@
 #include "SortOrders.h"
 #include "WindowRound.h"
 
+#include <QApplication>
 #include <QBoxLayout>
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
 #include <QResizeEvent>
@@ -369,6 +372,15 @@ void TfmMain::FiltersChanged() {
     ShowCard(nullptr);
     FillGrid();
     ShowCard(model_->Card(SGSource->currentIndex().row()));
+    // The user typing in a filter hears what the list now holds; the keyboard stays there.
+    QWidget* focus = QApplication::focusWidget();
+    if (focus && focus != SGSource && focus->window() == this) {
+        const QLocale locale(InterfaceLanguage() == kLanguageFrench ? QLocale::French
+                                                                    : QLocale::English);
+        Announce(*focus, Text(kTextCountOfTotal)
+                             .arg(locale.toString(model_->rowCount()),
+                                  locale.toString(config_.CardList->Count())));
+    }
 }
 
 void TfmMain::SGSourceSelectCell(const QModelIndex& current) {

@@ -7,6 +7,7 @@
 #include "ParlwickWindow.h"
 #include "Pictures.h"
 #include "QtTranslations.h"
+#include "ScreenArea.h"
 #include "Startup.h"
 
 #include <QApplication>
@@ -14,6 +15,8 @@
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    // Whatever the screen and its scale, no window or dialog opens partly off it.
+    tallowmere::KeepEveryWindowOnScreen();
     QApplication::setApplicationName("Parlwick");
     QGuiApplication::setDesktopFileName("parlwick");
     QApplication::setWindowIcon(tallowmere::AppIcon(tallowmere::TAppIcon::Parlwick));

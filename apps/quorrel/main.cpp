@@ -2,6 +2,7 @@
 #include "MessageBoxes.h"
 #include "Pictures.h"
 #include "QuorrelWindow.h"
+#include "ScreenArea.h"
 #include "Startup.h"
 
 #include <QApplication>
@@ -9,6 +10,8 @@
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    // Whatever the screen and its scale, no window or dialog opens partly off it.
+    tallowmere::KeepEveryWindowOnScreen();
     QApplication::setApplicationName("Quorrel");
     QGuiApplication::setDesktopFileName("quorrel");
     QApplication::setWindowIcon(tallowmere::AppIcon(tallowmere::TAppIcon::Quorrel));

@@ -11,6 +11,7 @@
 #include "ProgressWindow.h"
 #include "QtTranslations.h"
 #include "RecoveryPrompt.h"
+#include "ScreenArea.h"
 #include "Startup.h"
 #include "StartupUi.h"
 
@@ -22,6 +23,8 @@
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    // Whatever the screen and its scale, no window or dialog opens partly off it.
+    tallowmere::KeepEveryWindowOnScreen();
     QApplication::setApplicationName("Tallowmere");
     QApplication::setWindowIcon(tallowmere::AppIcon(tallowmere::TAppIcon::Tallowmere));
     tallowmere::RegisterFontSubstitutes();

@@ -38,6 +38,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <filesystem>
+#include <map>
 #include <optional>
 
 using namespace tallowmere;
@@ -194,6 +195,7 @@ private slots:
     void fixedLabelsAndTitlesFollowTheCardLanguage();
     void fontsOfTheThreeGroupsAndTheirFallback();
     void textsFitTheirBoxesWithAWideFont();
+    void captionsOfARowPrintAtOneSize();
     void datesNameTheMonthInTheCardLanguage();
     void headerPictureByLanguageOrNone();
     void pdfHoldsTheTextsAtTheirPlaces();
@@ -411,6 +413,60 @@ void DecklistSheetTest::textsFitTheirBoxesWithAWideFont() {
             }
         }
         QVERIFY(shrunkLabels > 0); // the wide font did overflow some labels
+    }
+}
+
+// Captions side by side print at one size, each whole in its box: "Porteur de l'Anneau" as
+// large as "Paquet d'aventure", the two draw decks' heads alike whatever the font.
+void DecklistSheetTest::captionsOfARowPrintAtOneSize() {
+    test::EditorFixture f;
+    const TDeckList deck = SampleDeck(f.Catalogue(), 3, 3);
+    QImage device(8, 8, QImage::Format_RGB32);
+    const double dpi = 300.0;
+    device.setDotsPerMeterX(qRound(dpi / 0.0254));
+    device.setDotsPerMeterY(qRound(dpi / 0.0254));
+    QStringList families{QString()};
+    if (QFontDatabase::families().contains(QStringLiteral("DejaVu Sans")))
+        families << QStringLiteral("DejaVu Sans");
+    for (const QString& family : families) {
+        TSheetFontNames fonts;
+        if (!family.isEmpty())
+            fonts.FixedTitle = family.toStdString();
+        for (const bool french : {true, false}) {
+            TSheetOptions options;
+            options.French = french;
+            const TDecklistSheet sheet(deck, options, fonts, f.ProgramDir());
+            std::map<QString, const TSheetItem*> byName;
+            for (const TSheetItem& item : sheet.Page(0).Items)
+                byName[item.Name] = &item;
+            const auto rowOf = [&](const char* name) {
+                const TSheetItem* item = byName[QString::fromLatin1(name)];
+                return item ? item->CaptionRow : 0;
+            };
+            const QString context = family + (french ? " fr" : " en");
+            // Captions of one role share a row.
+            QVERIFY(rowOf("RPLAFixedSubTitleRB") != 0);
+            QCOMPARE(rowOf("RPLAFixedSubTitleRB"), rowOf("RPLAFixedSubTitleSite"));
+            QVERIFY(rowOf("RPLAFPDrawDeck") != 0);
+            QCOMPARE(rowOf("RPLAFPDrawDeck"), rowOf("RPLASDrawDeck"));
+            for (const TSheetItem& item : sheet.Page(0).Items) {
+                if (item.CaptionRow == 0)
+                    continue;
+                const double points = CaptionRowPoints(sheet, 0, item.CaptionRow, &device);
+                QFont font(sheet.Family(item.Font));
+                font.setPointSizeF(points);
+                font.setBold(item.Bold);
+                font.setItalic(item.Italic);
+                QVERIFY2(QFontMetricsF(font, &device).horizontalAdvance(item.Text) <=
+                             item.Box.width() * dpi / 25.4 + 0.5,
+                         qPrintable(context + ": " + item.Name));
+                // Neither the ring-bearer's caption nor a draw deck's head is squeezed to a few
+                // points beside its neighbours.
+                if (item.Name == QLatin1String("RPLAFixedSubTitleRB") ||
+                    item.Name == QLatin1String("RPLASDrawDeck"))
+                    QVERIFY2(points >= 0.8 * item.Points, qPrintable(context + ": " + item.Name));
+            }
+        }
     }
 }
 

@@ -14,8 +14,10 @@
 #include "UiTestSupport.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -159,9 +161,15 @@ private slots:
 
         line->setFocus();
         QToolTip::hideText();
-        line->insert(entered); // as a paste does
-        QCOMPARE(line->text(), kept);
-        QCOMPARE(QToolTip::isVisible() && QToolTip::text() == hint, kept != entered);
+        {
+            test::AccessibleEventLog log;
+            line->insert(entered); // as a paste does
+            QCOMPARE(line->text(), kept);
+            QCOMPARE(QToolTip::isVisible() && QToolTip::text() == hint, kept != entered);
+            // A screen reader hears the refusal; the keyboard stays in the input.
+            QCOMPARE(log.Announcements(), kept != entered ? QStringList(hint) : QStringList());
+            QVERIFY(log.FocusAwayFromKeyboard().isEmpty());
+        }
         line->setText(QStringLiteral("a\nb"));
         // A line break would split the INI line: it becomes the blank between the lines.
         QCOMPARE(line->text(), QStringLiteral("a b"));
@@ -329,6 +337,60 @@ private slots:
         QFETCH(QSize, outer);
         QFETCH(QPoint, placed);
         QCOMPARE(TopLeftWithin(QRect(100, 50, 800, 600), topLeft, outer), placed);
+    }
+
+    // A window opening over another goes beside it where the area has room, as near as it can
+    // to where it was to open; with no room, where it hides the least.
+    void windowsOpenBesideTheOthers_data() {
+        QTest::addColumn<QPoint>("topLeft");
+        QTest::addColumn<QSize>("outer");
+        QTest::addColumn<QList<QRect>>("taken");
+        QTest::addColumn<QPoint>("placed");
+        // The area: 0 to 1279 by 0 to 899, as a 1280x900 screen.
+        QTest::newRow("nothing in the way stays")
+            << QPoint(300, 100) << QSize(300, 200) << QList<QRect>{QRect(700, 100, 200, 200)}
+            << QPoint(300, 100);
+        QTest::newRow("over another: beside it, the nearer side")
+            << QPoint(1000, 0) << QSize(280, 300) << QList<QRect>{QRect(1000, 0, 280, 400)}
+            << QPoint(720, 0);
+        QTest::newRow("over one with another beside: below it")
+            << QPoint(1000, 0) << QSize(280, 300)
+            << QList<QRect>{QRect(1000, 0, 280, 400), QRect(720, 0, 280, 400)} << QPoint(1000, 400);
+        QTest::newRow("no room: hides the least")
+            << QPoint(0, 0) << QSize(1280, 500) << QList<QRect>{QRect(0, 0, 1280, 450)}
+            << QPoint(0, 400);
+    }
+    void windowsOpenBesideTheOthers() {
+        QFETCH(QPoint, topLeft);
+        QFETCH(QSize, outer);
+        QFETCH(QList<QRect>, taken);
+        QFETCH(QPoint, placed);
+        QCOMPARE(TopLeftAvoiding(QRect(0, 0, 1280, 900), topLeft, outer,
+                                 std::vector<QRect>(taken.begin(), taken.end())),
+                 placed);
+    }
+
+    // Once asked, every window and dialog larger than the screen is brought down to it and
+    // onto it, never below what its controls need.
+    void everyWindowOpensWhollyOnItsScreen() {
+        KeepEveryWindowOnScreen();
+        const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+        QDialog big;
+        big.resize(area.width() + 300, area.height() + 200);
+        big.move(area.topLeft() + QPoint(100, 100));
+        QWidget tall;
+        tall.setMinimumSize(100, area.height() + 50);
+        tall.move(area.topLeft() + QPoint(50, 50));
+        for (QWidget* window : {static_cast<QWidget*>(&big), &tall}) {
+            window->show();
+            QVERIFY(QTest::qWaitForWindowExposed(window));
+            QCoreApplication::processEvents();
+            if (window->minimumHeight() <= area.height())
+                QVERIFY(area.contains(window->frameGeometry()));
+            else
+                QCOMPARE(window->height(), window->minimumHeight());
+            QVERIFY(area.contains(window->frameGeometry().topLeft()));
+        }
     }
 };
 

@@ -1,7 +1,8 @@
 // Parlwick at twice the scale on a 1280 x 900 screen (640 x 450 in the windows' own pixels), in
 // both languages: the main window needs no more width than the screen has and its controls keep
 // the width they need, the two card displays lie wholly on the screen, and the sizes brought
-// down to the screen are not written to Parlwick.ini as if the user had chosen them.
+// down to the screen are not written to Parlwick.ini as if the user had chosen them; a display
+// showing its errata stays on the screen.
 #include "CardDisplay.h"
 #include "ParlwickFixture.h"
 
@@ -58,6 +59,18 @@ private slots:
             for (TfmCardDisplay* display : {&w.DisplayVO(), &w.DisplayVF()})
                 QVERIFY2(area.contains(display->frameGeometry()),
                          qPrintable(QStringLiteral("%1: %2").arg(language, display->objectName())));
+            // Showing the errata grows a display to most of the screen's height: it moves up
+            // rather than past the bottom.
+            for (TfmCardDisplay* display : {&w.DisplayVO(), &w.DisplayVF()}) {
+                display->move(display->x(), area.bottom() - display->frameGeometry().height());
+                display->SetErratumShown(true);
+                QCoreApplication::processEvents();
+                QVERIFY2(
+                    area.contains(display->frameGeometry()),
+                    qPrintable(
+                        QStringLiteral("%1: %2 with errata").arg(language, display->objectName())));
+                display->SetErratumShown(false);
+            }
         }
     }
 

@@ -17,9 +17,11 @@
 
 #include <QAccessible>
 #include <QAccessibleTableInterface>
+#include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenu>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -141,10 +143,20 @@ private slots:
             QCOMPARE(f.Row(i)->Number, 2);
         }
 
-        // Anywhere in the title is the default.
+        // Anywhere in the title is the default. Each keystroke refills the list: the reader
+        // stays in the field and hears the count, not a focus on the list's first row.
+        QApplication::setActiveWindow(&w);
+        test::AccessibleEventLog log;
         f.Type("EDFilterText", "ring");
         QCOMPARE(f.Child<QLineEdit>("EDFilterNumber")->text(), QString());
         const int anywhere = f.Model().rowCount();
+        QVERIFY2(log.FocusAwayFromKeyboard().isEmpty(),
+                 qPrintable(log.FocusAwayFromKeyboard().join("; ")));
+        QCOMPARE(log.Announcements().size(), 4);
+        QCOMPARE(log.Announcements().last(),
+                 QStringLiteral("%1 sur %2 cartes")
+                     .arg(anywhere)
+                     .arg(QLocale(QLocale::French).toString(f.config.CardList->Count())));
         QVERIFY(anywhere > 0);
         bool ruling = false;
         for (int i = 0; i < anywhere; ++i) {

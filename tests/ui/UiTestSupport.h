@@ -3,6 +3,7 @@
 
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QApplication>
 #include <QMessageBox>
 #include <QObject>
 #include <QString>
@@ -62,11 +63,20 @@ public:
         QAccessible::Event type;
         QString name;
         QAccessible::State changed;
+        // For a focus event: whether the object announced had the keyboard focus (a widget, or
+        // the widget of a cell) when it was sent; and its object name.
+        bool hadKeyboardFocus = false;
+        QString objectName;
     };
     const QList<Event>& Events() const { return events_; }
     void Clear() { events_.clear(); }
     // The names of the objects whose check state was announced, in order.
     QStringList CheckStateChanges() const;
+    // The object names of focus events sent for objects away from the keyboard focus: what a
+    // reader would follow away from where the keys are.
+    QStringList FocusAwayFromKeyboard() const;
+    // The texts announced to the reader without moving its focus, in order.
+    QStringList Announcements() const;
 
 private:
     static void Record(QAccessibleEvent* event);

@@ -10,6 +10,7 @@
 #include "CardTexts.h"
 #include "ModelText.h"
 #include "Pictures.h"
+#include "ScreenArea.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -300,6 +301,10 @@ void TfmCardDisplay::FitErratum() {
                                                          : kClientHeightWithoutErratum);
     // Cut off below the window, the errata would still be a Tab stop that says it is showing.
     errata_->setVisible(showErratum_->isChecked() && face_->isVisibleTo(this));
+    // Grown near the bottom of the screen (at 200% a display with its errata is most of it),
+    // the window moves up rather than past the edge.
+    if (isWindow() && isVisible())
+        KeepWhollyOnScreen(*this);
 }
 
 void TfmCardDisplay::RefreshImage() {

@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSignalBlocker>
 
 namespace tallowmere {
 
@@ -26,13 +27,15 @@ QString BuddyText(const QComboBox* combo) {
 }
 
 // The closed list's current and selected row follow the box, so that a reader walking into
-// the list finds the chosen entry.
+// the list finds the chosen entry. Quietly: a list view announces a new current row as the
+// focus, and the closed list has no keyboard to give a reader.
 void FollowChoice(QComboBox* combo) {
     QAbstractItemView* view = combo->view();
     if (!view || !view->selectionModel())
         return;
     const QModelIndex chosen =
         combo->model()->index(combo->currentIndex(), combo->modelColumn(), combo->rootModelIndex());
+    const QSignalBlocker quiet(view->selectionModel());
     if (chosen.isValid())
         view->selectionModel()->setCurrentIndex(chosen, QItemSelectionModel::ClearAndSelect);
     else

@@ -1,5 +1,6 @@
 #include "ModelTextInput.h"
 
+#include "Announcement.h"
 #include "AppLanguages.h"
 #include "IniFile.h"
 #include "ModelText.h"
@@ -225,8 +226,10 @@ int CaretAfterChange(const QString& before, const QString& after) {
 }
 
 void ShowRefusedCharacterHint(QWidget* input, int hint) {
-    QToolTip::showText(input->mapToGlobal(QPoint(0, input->height())), FromModel(GUIText(hint)),
-                       input);
+    const QString text = FromModel(GUIText(hint));
+    QToolTip::showText(input->mapToGlobal(QPoint(0, input->height())), text, input);
+    // A tooltip is not read out: the reader hears the refusal while the caret stays put.
+    Announce(*input, text);
 }
 
 } // namespace tallowmere

@@ -1,10 +1,15 @@
 #include "TextLinksAccessible.h"
 
 #include <QDesktopServices>
+#include <QEvent>
+#include <QKeyEvent>
 #include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextCursor>
 #include <QTextDocument>
+#include <QTimer>
 #include <QUrl>
+#include <functional>
 #include <optional>
 
 namespace tallowmere {
@@ -12,6 +17,8 @@ namespace tallowmere {
 namespace {
 
 constexpr const char* kLinksProperty = "tmExposeTextLinks";
+// One more than the index of the link last given the reader's focus, 0 for none.
+constexpr const char* kFramedProperty = "tmFramedTextLink";
 
 struct TLinkPlace {
     int Start = 0;
@@ -40,6 +47,19 @@ std::vector<TLinkPlace> LinksOf(const QTextDocument& document) {
         }
     }
     return links;
+}
+
+// The link the view's keyboard selection frames (Tab and Shift+Tab move it from link to link),
+// or -1.
+int FramedLink(const QTextBrowser& view) {
+    const QTextCursor cursor = view.textCursor();
+    if (!cursor.hasSelection())
+        return -1;
+    const std::vector<TLinkPlace> links = LinksOf(*view.document());
+    for (std::size_t i = 0; i < links.size(); ++i)
+        if (cursor.selectionStart() < links[i].End && cursor.selectionEnd() > links[i].Start)
+            return static_cast<int>(i);
+    return -1;
 }
 
 // One link of a view: not a widget of its own, so it is found by its place in the document.
@@ -91,6 +111,8 @@ public:
         s.focusable = true;
         s.linked = true;
         s.traversed = false;
+        if (view_ && view_->hasFocus() && FramedLink(*view_) == index_)
+            s.focused = true;
         if (!view_ || !view_->isVisible())
             s.invisible = true;
         else {
@@ -145,6 +167,43 @@ void ExposeTextLinks(QTextBrowser* view) {
     // Qt keeps a factory once, however often it is installed.
     QAccessible::installFactory(TextLinksFactory);
     view->viewport()->setProperty(kLinksProperty, true);
+    // Tab frames a link by selecting it, which Qt tells nobody: the reader's focus goes to the
+    // link, so that it reads it and can press it.
+    const auto follow = [view] {
+        const int link = view->hasFocus() ? FramedLink(*view) : -1;
+        if (view->property(kFramedProperty).toInt() == link + 1)
+            return;
+        view->setProperty(kFramedProperty, link + 1);
+        QAccessibleInterface* area = QAccessible::queryAccessibleInterface(view->viewport());
+        QAccessibleInterface* framed = link >= 0 && area ? area->child(link) : nullptr;
+        if (!framed || !QAccessible::isActive())
+            return;
+        QAccessibleEvent event(framed, QAccessible::Focus);
+        QAccessible::updateAccessibility(&event);
+    };
+    // Qt frames a link from the Tab key without a signal: after each Tab, and as the view
+    // gets or loses the keyboard, the framed link is looked at anew.
+    class TFramingWatcher : public QObject {
+    public:
+        TFramingWatcher(QTextBrowser* watched, std::function<void()> check)
+            : QObject(watched), check_(std::move(check)) {}
+
+    protected:
+        bool eventFilter(QObject* watched, QEvent* event) override {
+            const auto type = event->type();
+            if (type == QEvent::FocusIn || type == QEvent::FocusOut ||
+                (type == QEvent::KeyPress &&
+                 (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Tab ||
+                  static_cast<QKeyEvent*>(event)->key() == Qt::Key_Backtab)))
+                QTimer::singleShot(0, this, check_);
+            return QObject::eventFilter(watched, event);
+        }
+
+    private:
+        std::function<void()> check_;
+    };
+    view->installEventFilter(new TFramingWatcher(view, follow));
+    QObject::connect(view, &QTextEdit::selectionChanged, view, follow);
 }
 
 TTextLinksAccessible::TTextLinksAccessible(QWidget* viewport, QTextBrowser* view)

@@ -13,6 +13,7 @@
 #include <QPdfWriter>
 #include <QPrinter>
 #include <algorithm>
+#include <map>
 
 namespace tallowmere {
 namespace {
@@ -52,8 +53,11 @@ QFont ItemFont(const TDecklistSheet& sheet, const TSheetItem& item) {
     return font;
 }
 
+// The one size of each row of captions of a page, by row.
+using TCaptionSizes = std::map<int, double>;
+
 void PaintText(QPainter& painter, const TDecklistSheet& sheet, const TSheetItem& item,
-               const TDeviceScale& scale) {
+               const TDeviceScale& scale, const TCaptionSizes& captions) {
     if (item.Text.isEmpty())
         return;
     const QRectF box = scale.Rect(item.Box);
@@ -64,6 +68,9 @@ void PaintText(QPainter& painter, const TDecklistSheet& sheet, const TSheetItem&
     } else {
         flags |= Qt::TextSingleLine | Qt::TextDontClip;
         fitted = FitSheetText(sheet, item, box.width(), painter.device());
+        const auto row = captions.find(item.CaptionRow);
+        if (item.CaptionRow != 0 && row != captions.end())
+            fitted.Font.setPointSizeF(row->second);
     }
     painter.setFont(fitted.Font);
     painter.setPen(Qt::black);
@@ -71,10 +78,10 @@ void PaintText(QPainter& painter, const TDecklistSheet& sheet, const TSheetItem&
 }
 
 void PaintItem(QPainter& painter, const TDecklistSheet& sheet, const TSheetItem& item,
-               const TDeviceScale& scale) {
+               const TDeviceScale& scale, const TCaptionSizes& captions) {
     switch (item.Kind) {
     case TSheetItemKind::Text:
-        PaintText(painter, sheet, item, scale);
+        PaintText(painter, sheet, item, scale, captions);
         break;
     case TSheetItemKind::Line: {
         QPen pen(item.Dotted ? kDottedColor : QColor(Qt::black), scale.Length(item.Pen),
@@ -130,6 +137,19 @@ TFittedText FitSheetText(const TDecklistSheet& sheet, const TSheetItem& item, do
     return fitted;
 }
 
+double CaptionRowPoints(const TDecklistSheet& sheet, int page, int row, QPaintDevice* device) {
+    const double unitsPerMm = device->logicalDpiX() / 25.4;
+    double points = 0.0;
+    for (const TSheetItem& item : sheet.Page(page).Items) {
+        if (item.CaptionRow != row || item.Text.isEmpty())
+            continue;
+        const double fitted =
+            FitSheetText(sheet, item, item.Box.width() * unitsPerMm, device).Font.pointSizeF();
+        points = points == 0.0 ? fitted : std::min(points, fitted);
+    }
+    return points;
+}
+
 std::string HeaderPictureName(bool french) {
     return french ? "headervf.jpg" : "headervo.jpg";
 }
@@ -156,11 +176,16 @@ void PrepareSheetPrinter(QPrinter& printer) {
 
 void PaintSheetPage(const TDecklistSheet& sheet, int page, QPainter& painter) {
     const TDeviceScale scale(*painter.device());
+    TCaptionSizes captions;
+    for (const TSheetItem& item : sheet.Page(page).Items)
+        if (item.CaptionRow != 0 && !captions.count(item.CaptionRow))
+            captions[item.CaptionRow] =
+                CaptionRowPoints(sheet, page, item.CaptionRow, painter.device());
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     for (const TSheetItem& item : sheet.Page(page).Items)
-        PaintItem(painter, sheet, item, scale);
+        PaintItem(painter, sheet, item, scale, captions);
     painter.restore();
 }
 

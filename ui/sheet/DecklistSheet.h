@@ -65,6 +65,10 @@ struct TFittedText {
 TFittedText FitSheetText(const TDecklistSheet& sheet, const TSheetItem& item, double width,
                          QPaintDevice* device);
 
+// The one size at which every caption of a row (TSheetItem::CaptionRow) of a page prints: the
+// smallest of their fitted sizes, so each fits its box and none stands smaller than the rest.
+double CaptionRowPoints(const TDecklistSheet& sheet, int page, int row, QPaintDevice* device);
+
 // A4 portrait without margins: the sheet places its own 15 mm margins from the paper's corner.
 void PrepareSheetPrinter(QPrinter& printer);
 

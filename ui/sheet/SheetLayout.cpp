@@ -55,6 +55,14 @@ QString FixedLabel(const char* name, bool french) {
     return {};
 }
 
+// The rows of captions that print at one size.
+enum TCaptionRow : int {
+    kCaptionsHeader = 1,   // Event, Date, Player Name, Deck Title
+    kCaptionsBoxTitles,    // Title, Subtitle and Qty of the sites and ring boxes
+    kCaptionsBoxSubtitles, // Adventure Deck, Ring-bearer
+    kCaptionsDrawDecks,    // the two draw decks' heads
+};
+
 struct TTextStyle {
     TSheetFont font;
     double points;
@@ -83,6 +91,12 @@ public:
     void Label(const char* name, double left, double top, double width, double height,
                const QString& text, const TTextStyle& style) {
         Add(name, left, top, width, height, text, style, false);
+    }
+    // A fixed label printed at the one size of its row of captions.
+    void Caption(const char* name, double left, double top, double width, double height,
+                 const QString& text, const TTextStyle& style, TCaptionRow row) {
+        Label(name, left, top, width, height, text, style);
+        items_.back().CaptionRow = row;
     }
     // A data text, cut to its box when too long.
     void Data(const char* name, double left, double top, double width, double height,
@@ -190,14 +204,14 @@ void WriteHeader(std::vector<TSheetItem>& items, const TDeckList& deck,
     const bool fr = options.French;
     band.Picture("RPHeaderImage", 3.440, 4.233, 84.138, 63.500);
 
-    band.Label("RPLAFixedEvent", 79.375, 5.027, 15.610, 4.572, FixedLabel("RPLAFixedEvent", fr),
-               kFixedBold11);
-    band.Label("RPLAFixedDate", 79.375, 10.583, 30.000, 4.572, FixedLabel("RPLAFixedDate", fr),
-               kFixedBold11);
-    band.Label("RPLAFixedPlayer", 79.375, 16.140, 30.000, 4.572, FixedLabel("RPLAFixedPlayer", fr),
-               kFixedBold11);
-    band.Label("RPLAFixedDeck", 79.375, 21.696, 30.000, 4.572, FixedLabel("RPLAFixedDeck", fr),
-               kFixedBold11);
+    band.Caption("RPLAFixedEvent", 79.375, 5.027, 15.610, 4.572, FixedLabel("RPLAFixedEvent", fr),
+                 kFixedBold11, kCaptionsHeader);
+    band.Caption("RPLAFixedDate", 79.375, 10.583, 30.000, 4.572, FixedLabel("RPLAFixedDate", fr),
+                 kFixedBold11, kCaptionsHeader);
+    band.Caption("RPLAFixedPlayer", 79.375, 16.140, 30.000, 4.572,
+                 FixedLabel("RPLAFixedPlayer", fr), kFixedBold11, kCaptionsHeader);
+    band.Caption("RPLAFixedDeck", 79.375, 21.696, 30.000, 4.572, FixedLabel("RPLAFixedDeck", fr),
+                 kFixedBold11, kCaptionsHeader);
     band.Data("RPLAEvent", 97.102, 5.556, 82.021, 4.233, FromModel(deck.EventName), kMisc10);
     band.HLine("RPLIEvent", 97.102, 9.790, 82.021, 0.265, kSheetThinPen, false);
     band.Data("RPLADate", 110.067, 11.113, 69.056, 4.233,
@@ -211,13 +225,16 @@ void WriteHeader(std::vector<TSheetItem>& items, const TDeckList& deck,
 
     // The sites box.
     band.Frame("RPSHSites", 89.429, 28.575, 89.959, 57.150);
-    band.Label("RPLAFixedTitleSite", 95.515, 30.692, 24.606, 5.027,
-               FixedLabel("RPLAFixedTitleSite", fr), kFixedBold12);
-    band.Label("RPLAFixedQtySite", 170.392, 30.692, 6.879, 5.027,
-               FixedLabel("RPLAFixedQtySite", fr), kFixedBold12);
+    // The captions have the room up to their neighbour or the box's border, not only what
+    // their text takes in the designed font.
+    band.Caption("RPLAFixedTitleSite", 95.515, 30.692, 73.819, 5.027,
+                 FixedLabel("RPLAFixedTitleSite", fr), kFixedBold12, kCaptionsBoxTitles);
+    band.Caption("RPLAFixedQtySite", 170.392, 30.692, 6.879, 5.027,
+                 FixedLabel("RPLAFixedQtySite", fr), kFixedBold12, kCaptionsBoxTitles);
     band.Bar("RPSHSitesBar", 95.515, 35.983, 82.286, 1.852);
-    band.Label("RPLAFixedSubTitleSite", 91.017, 37.835, 23.368, 4.106,
-               FixedLabel("RPLAFixedSubTitleSite", fr), kFixedBoldItalic10);
+    band.Caption("RPLAFixedSubTitleSite", 91.017, 37.835, 85.725, 4.106,
+                 FixedLabel("RPLAFixedSubTitleSite", fr), kFixedBoldItalic10,
+                 kCaptionsBoxSubtitles);
     for (int n = 1; n <= kSiteSlotCount; ++n) {
         const double top = kSiteTop + (n - 1) * kSiteStep;
         const QByteArray number = QStringLiteral("RPLASite%1Number").arg(n).toLatin1();
@@ -231,13 +248,13 @@ void WriteHeader(std::vector<TSheetItem>& items, const TDeckList& deck,
 
     // The ring box.
     band.Frame("RPSHRing", 0, 61.383, 89.959, 24.342);
-    band.Label("RPLAFixedTitleRing", 6.085, 62.706, 24.723, 4.995,
-               FixedLabel("RPLAFixedTitleRing", fr), kFixedBold12);
-    band.Label("RPLAFixedQtyRing", 80.963, 62.706, 6.816, 4.995, FixedLabel("RPLAFixedQtyRing", fr),
-               kFixedBold12);
+    band.Caption("RPLAFixedTitleRing", 6.085, 62.706, 73.819, 4.995,
+                 FixedLabel("RPLAFixedTitleRing", fr), kFixedBold12, kCaptionsBoxTitles);
+    band.Caption("RPLAFixedQtyRing", 80.963, 62.706, 6.816, 4.995,
+                 FixedLabel("RPLAFixedQtyRing", fr), kFixedBold12, kCaptionsBoxTitles);
     band.Bar("RPSHRingBar", 6.085, 67.998, 82.286, 1.852);
-    band.Label("RPLAFixedSubTitleRB", 1.852, 69.850, 17.611, 4.106,
-               FixedLabel("RPLAFixedSubTitleRB", fr), kFixedBoldItalic10);
+    band.Caption("RPLAFixedSubTitleRB", 1.852, 69.850, 85.725, 4.106,
+                 FixedLabel("RPLAFixedSubTitleRB", fr), kFixedBoldItalic10, kCaptionsBoxSubtitles);
     AdventureLine(band, QStringLiteral("RPLARingBearer"), deck.RingBearer, 6.615, 7.144, 81.492,
                   74.613, 3.344, options);
     AdventureLine(band, QStringLiteral("RPLAOneRing"), deck.OneRing(), 6.615, 7.144, 81.492, 79.111,
@@ -295,10 +312,11 @@ void WriteRow(std::vector<TSheetItem>& items, const TDeckList& deck, const TPrin
     case kPrintPageHead:
         // The rule reaches over the right border's stroke so the corner closes.
         band.HLine("RPLITop", 0, 0, 178.594 + kSheetThickPen, 1.058, kSheetThickPen, false);
-        band.Label("RPLAFPDrawDeck", 1.323, 0.200, 38.481, 4.106,
-                   FixedLabel("RPLAFPDrawDeck", french), kFixedBoldItalic10);
-        band.Label("RPLASDrawDeck", 90.223, 0.200, 31.157, 4.106,
-                   FixedLabel("RPLASDrawDeck", french), kFixedBoldItalic10);
+        // Each head has its half of the page.
+        band.Caption("RPLAFPDrawDeck", 1.323, 0.200, 86.783, 4.106,
+                     FixedLabel("RPLAFPDrawDeck", french), kFixedBoldItalic10, kCaptionsDrawDecks);
+        band.Caption("RPLASDrawDeck", 90.223, 0.200, 86.783, 4.106,
+                     FixedLabel("RPLASDrawDeck", french), kFixedBoldItalic10, kCaptionsDrawDecks);
         break;
     case kPrintPageEnd:
     case kPrintLastPageEnd:

@@ -66,6 +66,9 @@ struct TSheetItem {
     // Data texts shrink to a readable size, then are cut (with an ellipsis); fixed labels shrink
     // until they fit their box (FitSheetText).
     bool FitToBox = false;
+    // Captions of one row (the same number, 0 for none) print at one size: the largest at which
+    // each of them fits its box, so that no caption stands smaller than its neighbours.
+    int CaptionRow = 0;
 };
 
 struct TSheetPage {

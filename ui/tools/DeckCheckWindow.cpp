@@ -7,6 +7,7 @@
 #include "EditorContext.h"
 #include "EditorLanguage.h"
 #include "ModelText.h"
+#include "OnShowCellsView.h"
 
 #include <QAbstractTableModel>
 #include <QCheckBox>
@@ -277,7 +278,7 @@ QWidget* TfmDeckCheck::BuildOptions() {
 
 void TfmDeckCheck::BuildGrid() {
     model_ = new TCheckGridModel(checks_, this);
-    grid_ = new QTableView(this);
+    grid_ = new TOnShowCellsView<QTableView>(this);
     grid_->setObjectName("SGMain");
     grid_->setModel(model_);
     grid_->setItemDelegate(new TCheckCellDelegate(grid_));

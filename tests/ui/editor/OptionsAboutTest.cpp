@@ -33,6 +33,8 @@
 #include <QClipboard>
 #include <QDateEdit>
 #include <QDesktopServices>
+#include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QFontComboBox>
 #include <QLabel>
@@ -138,12 +140,14 @@ private slots:
     void cancelWritesAndStoresNothing();
     void inputsRefuseWhatTheSettingsCannotHold();
     void aDefaultDateStaysWhatItWasAndValuesKeepTheFilesLimit();
+    void theDefaultDateIsOneTabStopWithItsPartsOnTheArrowKeys();
     void customFormatTakesEffectWhenChosen();
     void imageFolderTakesEffectWhenChosen();
     void unwritableIniKeepsTheWindowOpen();
     void optionsInBothLanguagesWithEveryControlNamed();
     void aboutShowsVersionTextsAndOpensLinks();
     void aboutCreditsScrollAndLoop();
+    void aboutCreditsStandStillWhenLessMotionIsAsked();
     void aboutReadsFromTheFirstWordsAndExposesItsLinks();
     void aboutClosesOnAClickOnThePicture();
     void aboutOpensTheLegendOfTheCardIcons();
@@ -255,6 +259,35 @@ void OptionsAboutTest::cancelWritesAndStoresNothing() {
     QCOMPARE(f.config.Event, std::string("Spring League"));
     QCOMPARE(*f.config.Date, std::chrono::year{2007} / 1 / 5);
     QCOMPARE(f.config.FileNameTemplate, std::string("[DATE] - [EVENT]"));
+}
+
+void OptionsAboutTest::theDefaultDateIsOneTabStopWithItsPartsOnTheArrowKeys() {
+    test::EditorFixture f(kStoredOptions);
+    SetInterfaceLanguage(kLanguageEnglish);
+    TfmGeneralOptions window(f.config);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    Find<QTabWidget>(window, "PCMain")->setCurrentIndex(1);
+    auto* date = Find<QDateEdit>(window, "DTPDate");
+    QCOMPARE(date->accessibleName(), QStringLiteral("Date"));
+    date->setFocus();
+    QCOMPARE(date->currentSection(), QDateTimeEdit::DaySection);
+    // Right moves to the month, whole: Up changes it, the reader hears which part it is on.
+    test::AccessibleEventLog log;
+    QTest::keyClick(date, Qt::Key_Right);
+    QCOMPARE(date->currentSection(), QDateTimeEdit::MonthSection);
+    QCOMPARE(log.Announcements(), QStringList(QStringLiteral("month ") +
+                                              date->sectionText(QDateTimeEdit::MonthSection)));
+    QTest::keyClick(date, Qt::Key_Up);
+    QCOMPARE(date->date(), QDate(2007, 2, 5));
+    QTest::keyClick(date, Qt::Key_Left);
+    QCOMPARE(date->currentSection(), QDateTimeEdit::DaySection);
+    // One Tab stop: Tab leaves the field, and a name typed next goes to the next field.
+    QTest::keyClick(date, Qt::Key_Tab);
+    QVERIFY(QApplication::focusWidget() != date);
+    QTest::keyClicks(QApplication::focusWidget(), "Sam");
+    QCOMPARE(date->date(), QDate(2007, 2, 5));
+    QVERIFY(log.FocusAwayFromKeyboard().isEmpty());
 }
 
 void OptionsAboutTest::inputsRefuseWhatTheSettingsCannotHold() {
@@ -578,6 +611,58 @@ void OptionsAboutTest::aboutCreditsScrollAndLoop() {
     QCOMPARE(bar->value(), stopped);
 }
 
+// Less movement asked for, by the environment or by the desktop's GTK setting: the credits
+// stand at their first words and scroll only by the user's hand.
+void OptionsAboutTest::aboutCreditsStandStillWhenLessMotionIsAsked() {
+    test::EditorFixture f;
+    test::TempDir config;
+    const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(config.Path().string()));
+    QDir().mkpath(QString::fromStdString(config.Path().string()) + "/gtk-3.0");
+    const QString gtkSettings =
+        QString::fromStdString(config.Path().string()) + "/gtk-3.0/settings.ini";
+    const struct {
+        const char* environment; // null: unset
+        const char* gtk;         // the settings file's text, null: no file
+        bool still;
+    } cases[] = {
+        {"1", nullptr, true},
+        {"0", "[Settings]\ngtk-enable-animations=false\n", false},
+        {nullptr, "[Settings]\ngtk-enable-animations=false\n", true},
+        {nullptr, "[Settings]\ngtk-enable-animations=1\n", false},
+        {nullptr, nullptr, false},
+    };
+    for (const auto& c : cases) {
+        if (c.environment)
+            qputenv("TALLOWMERE_REDUCED_MOTION", c.environment);
+        else
+            qunsetenv("TALLOWMERE_REDUCED_MOTION");
+        QFile::remove(gtkSettings);
+        if (c.gtk)
+            test::WriteBytes(gtkSettings.toStdString(), c.gtk);
+        TfmAbout about;
+        about.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&about));
+        auto* credits = Find<QTextBrowser>(about, "RVAbout");
+        const int start = credits->verticalScrollBar()->value();
+        QTest::qWait(250);
+        QCOMPARE(credits->verticalScrollBar()->value() == start, c.still);
+        if (c.still) {
+            // The first words are in sight.
+            QTextDocument* document = credits->document();
+            const QRectF first =
+                document->documentLayout()->blockBoundingRect(document->firstBlock());
+            QVERIFY(first.top() - start >= 0);
+            QVERIFY(first.top() - start < credits->viewport()->height());
+        }
+    }
+    qunsetenv("TALLOWMERE_REDUCED_MOTION");
+    if (oldConfig.isEmpty())
+        qunsetenv("XDG_CONFIG_HOME");
+    else
+        qputenv("XDG_CONFIG_HOME", oldConfig);
+}
+
 // A screen reader starts each text at its first words, and finds the links as links that it
 // can press.
 void OptionsAboutTest::aboutReadsFromTheFirstWordsAndExposesItsLinks() {
@@ -616,6 +701,27 @@ void OptionsAboutTest::aboutReadsFromTheFirstWordsAndExposesItsLinks() {
             names << link->text(QAccessible::Name);
         }
         QCOMPARE(names, v.links);
+    }
+    // Tab framing a link gives the link the reader's focus, so that it is read.
+    QApplication::setActiveWindow(&about);
+    auto* mainText = Find<QTextBrowser>(about, "RVMain");
+    mainText->setFocus();
+    {
+        test::AccessibleEventLog log;
+        QTest::keyClick(mainText, Qt::Key_Tab);
+        QVERIFY(mainText->hasFocus());
+        const auto focused = [&log] {
+            QStringList names;
+            for (const auto& event : log.Events())
+                if (event.type == QAccessible::Focus)
+                    names << event.name;
+            return names;
+        };
+        QTRY_COMPARE(focused(), QStringList(QStringLiteral("email")));
+        QVERIFY(log.FocusAwayFromKeyboard().isEmpty());
+        QAccessibleInterface* page = QAccessible::queryAccessibleInterface(mainText->viewport());
+        QVERIFY(page->child(0)->state().focused);
+        QVERIFY(!page->child(1)->state().focused);
     }
     QAccessibleInterface* shop =
         QAccessible::queryAccessibleInterface(Find<QTextBrowser>(about, "RVAbout")->viewport())

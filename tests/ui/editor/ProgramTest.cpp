@@ -35,6 +35,13 @@ void ProgramTest::everyToolWindowIsPluggedInAndComesBackAfterARestart() {
             QVERIFY2(window.ToolWindows().Window(kind)->isVisible(),
                      qPrintable(toggle->objectName()));
         }
+        // Opened by their toggles, the card display does not hide the statistics nor the
+        // filters: each goes beside those already open where the screen has room.
+        QCoreApplication::processEvents();
+        const QRect display =
+            window.ToolWindows().Window(TToolWindow::CardDisplay)->frameGeometry();
+        for (TToolWindow other : {TToolWindow::Statistics, TToolWindow::Filters})
+            QVERIFY(!display.intersects(window.ToolWindows().Window(other)->frameGeometry()));
         // A switch of the interface language reaches every window without an edit.
         const QString french = window.ToolWindows().Window(TToolWindow::Filters)->windowTitle();
         QTest::mouseClick(window.findChild<QToolButton*>("SBGUIVO"), Qt::LeftButton);

@@ -1,6 +1,7 @@
 #include "DrawDeckPage.h"
 
 #include "ActiveFilterLine.h"
+#include "Announcement.h"
 #include "AppLanguages.h"
 #include "CardFilters.h"
 #include "CardGridCells.h"
@@ -16,6 +17,7 @@
 #include "SelectedCardModel.h"
 #include "SourceCardModel.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -236,6 +238,11 @@ void TDrawDeckPage::RebuildSource() {
 void TDrawDeckPage::RefreshSource() {
     emit CardCleared();
     RebuildSource();
+    // The user typing or clicking in the filters hears what the list now holds; the keyboard
+    // stays in the filter.
+    QWidget* focus = QApplication::focusWidget();
+    if (focus && filters_->isAncestorOf(focus))
+        Announce(*focus, sourceCount_->text());
     if (!isVisible())
         return;
     if (const TCardInfoItem* card = sourceModel_->Card(sourceView_->currentIndex().row()))

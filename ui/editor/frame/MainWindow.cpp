@@ -20,7 +20,9 @@
 #include "UndoShortcutRouter.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QAction>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QLabel>
@@ -204,7 +206,26 @@ TEditorPage TfmMain::CurrentPage() const {
 void TfmMain::ShowPage(TEditorPage page) {
     ClearCardDisplay();
     pageButtons_->button(static_cast<int>(page))->setChecked(true);
+    // The new page's field takes the keyboard before the page comes to the front: the page
+    // going behind would hand it to the next control on its way out, and a screen reader would
+    // hear that control before the field.
+    const auto focusField = [this, page] {
+        if (page == TEditorPage::General)
+            general_->FocusEventInput();
+        else
+            DrawDeckPage(page == TEditorPage::FreePeoples ? TDeckSide::FreePeoples
+                                                          : TDeckSide::Shadow)
+                .FocusTitleFilter();
+    };
+    focusField();
+    QWidget* field = QApplication::focusWidget();
+    const bool focusedBehind = field && !field->isVisible();
     pages_->setCurrentIndex(static_cast<int>(page));
+    // Focused while its page was behind, the field is told again now that it shows.
+    if (focusedBehind && field->isVisible() && field->hasFocus() && QAccessible::isActive()) {
+        QAccessibleEvent focused(field, QAccessible::Focus);
+        QAccessible::updateAccessibility(&focused);
+    }
     const bool drawDeck = page != TEditorPage::General;
     blockFilter_->setVisible(drawDeck);
     excludeFilter_->setVisible(drawDeck);
@@ -212,11 +233,7 @@ void TfmMain::ShowPage(TEditorPage page) {
         advancedFilters_->ShowPage(page == TEditorPage::FreePeoples ? TFilterPage::FreePeoples
                                    : page == TEditorPage::Shadow    ? TFilterPage::Shadow
                                                                     : TFilterPage::Sites);
-    if (page == TEditorPage::General)
-        general_->FocusEventInput();
-    else
-        DrawDeckPage(page == TEditorPage::FreePeoples ? TDeckSide::FreePeoples : TDeckSide::Shadow)
-            .FocusTitleFilter();
+    focusField();
 }
 
 void TfmMain::FocusTitleFilter() {

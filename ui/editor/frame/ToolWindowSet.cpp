@@ -171,6 +171,15 @@ void TToolWindowSet::OnToggled(TToolWindow kind, bool down) {
         return;
     window->setVisible(down);
     if (down) {
+        // Opened by the user, beside the other tool windows rather than over one where the
+        // screen has room; once more when its layout has settled. At start-up each comes back
+        // where it was left.
+        const auto beside = [this, window] {
+            KeepOnScreenBeside(*window,
+                               std::vector<const QWidget*>(windows_.begin(), windows_.end()));
+        };
+        beside();
+        QTimer::singleShot(0, window, beside);
         window->raise();
     }
     Store(kind);

@@ -1,6 +1,7 @@
 #include "GeneralInfoBox.h"
 
 #include "AppLanguages.h"
+#include "DateField.h"
 #include "LocaleDate.h"
 #include "ModelText.h"
 #include "ModelTextInput.h"
@@ -14,17 +15,6 @@
 namespace tallowmere {
 
 namespace {
-
-// Tab leaves the date as it leaves every field: Qt's date field would take a Tab stop for each
-// of its day, month and year, silently, and a name typed after one Tab would change the month.
-// The arrow keys still move between them.
-class TDateField : public QDateEdit {
-public:
-    using QDateEdit::QDateEdit;
-
-protected:
-    bool focusNextPrevChild(bool next) override { return QWidget::focusNextPrevChild(next); }
-};
 
 // Widths of the inputs at the window's smallest size; they grow in this proportion.
 constexpr int kLeftInputWidth = 319;

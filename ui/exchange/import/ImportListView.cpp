@@ -9,7 +9,7 @@
 
 namespace tallowmere {
 
-TImportListView::TImportListView(QWidget* parent) : QListView(parent) {
+TImportListView::TImportListView(QWidget* parent) : TOnShowCellsView<QListView>(parent) {
     setObjectName("LBMain");
     setItemDelegate(new TImportLineDelegate(this));
     setUniformItemSizes(true);
@@ -36,7 +36,7 @@ void TImportListView::Apply(int row, std::optional<bool> checked) {
 }
 
 void TImportListView::mouseReleaseEvent(QMouseEvent* event) {
-    QListView::mouseReleaseEvent(event);
+    TOnShowCellsView<QListView>::mouseReleaseEvent(event);
     if (!lines_ || event->button() != Qt::LeftButton)
         return;
     const QModelIndex index = indexAt(event->position().toPoint());
@@ -69,7 +69,7 @@ void TImportListView::keyPressEvent(QKeyEvent* event) {
             return;
         }
     }
-    QListView::keyPressEvent(event);
+    TOnShowCellsView<QListView>::keyPressEvent(event);
 }
 
 } // namespace tallowmere

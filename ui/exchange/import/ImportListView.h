@@ -4,6 +4,8 @@
 // untick it or its group.
 #pragma once
 
+#include "OnShowCellsView.h"
+
 #include <QListView>
 #include <optional>
 
@@ -11,7 +13,7 @@ namespace tallowmere {
 
 class TImportLinesModel;
 
-class TImportListView : public QListView {
+class TImportListView : public TOnShowCellsView<QListView> {
     Q_OBJECT
 public:
     explicit TImportListView(QWidget* parent = nullptr);

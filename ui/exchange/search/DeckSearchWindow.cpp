@@ -15,6 +15,7 @@
 #include "MessageBoxes.h"
 #include "ModelText.h"
 #include "ModelTextInput.h"
+#include "OnShowCellsView.h"
 #include "TextDecklistTexts.h"
 #include "TextUtil.h"
 #include "search/CardPickModel.h"
@@ -188,7 +189,7 @@ QLayout* TfmDeckSearch::BuildFilterRow() {
 }
 
 QTableView* TfmDeckSearch::MakeCardGrid(TCardPickModel* model, const char* name) {
-    auto* grid = new QTableView(this);
+    auto* grid = new TOnShowCellsView<QTableView>(this);
     grid->setObjectName(QLatin1String(name));
     grid->setModel(model);
     grid->setItemDelegate(new TSearchGridDelegate(Qt::ElideRight, grid));
@@ -263,7 +264,7 @@ QLayout* TfmDeckSearch::BuildCardGrids() {
 QLayout* TfmDeckSearch::BuildResults() {
     LAResults = new QLabel(this);
     LAResults->setObjectName("LAResults");
-    SGResults = new QListView(this);
+    SGResults = new TOnShowCellsView<QListView>(this);
     SGResults->setObjectName("SGResults");
     SGResults->setModel(results_);
     SGResults->setItemDelegate(new TSearchGridDelegate(Qt::ElideMiddle, SGResults));

@@ -6,18 +6,22 @@
 #include "ModelText.h"
 #include "Pictures.h"
 #include "ProgramVersion.h"
+#include "ReducedMotion.h"
 #include "TextLinksAccessible.h"
 #include "about/AboutContent.h"
 #include "export/OutputWindowTexts.h"
 
 #include <QAbstractButton>
+#include <QAbstractTextDocumentLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QRadialGradient>
 #include <QScrollBar>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QTextFrame>
 #include <QTimer>
 #include <QToolButton>
@@ -188,7 +192,15 @@ void TfmAbout::showEvent(QShowEvent* event) {
     // The text's cursor sits at its first words, below the room above them: the view would keep
     // it in sight and start part way down.
     credits_->verticalScrollBar()->setValue(0);
-    scroll_->start();
+    if (!ReducedMotionWanted()) {
+        scroll_->start();
+        return;
+    }
+    // Less movement asked for: the credits stand at their first words, scrolled by the user.
+    credits_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    QTextDocument* document = credits_->document();
+    credits_->verticalScrollBar()->setValue(static_cast<int>(
+        document->documentLayout()->blockBoundingRect(document->firstBlock()).top()));
 }
 
 void TfmAbout::hideEvent(QHideEvent* event) {

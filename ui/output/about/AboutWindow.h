@@ -22,7 +22,8 @@ public:
 
     // One step of the credits: one pixel down, or back to the top once at the bottom. The
     // credits hold still while they have the keyboard or the mouse is over them, and after
-    // the Pause key (until it is pressed again): a reader, or a slow eye, can read them.
+    // the Pause key (until it is pressed again): a reader, or a slow eye, can read them. Where
+    // less movement is asked for they stand at their first words and never move by themselves.
     void ScrollCredits();
 
 protected:

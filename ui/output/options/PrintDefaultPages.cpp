@@ -2,6 +2,7 @@
 #include "AppLanguages.h"
 #include "ComboBoxAccessible.h"
 #include "Configuration.h"
+#include "DateField.h"
 #include "Mnemonic.h"
 #include "ModelText.h"
 #include "ModelTextInput.h"
@@ -195,7 +196,7 @@ TDefaultValuesPage::TDefaultValuesPage(QWidget* parent) : QWidget(parent) {
             row.Edit->setValidator(new TModelTextValidator(row.Edit));
             input = row.Edit;
         } else {
-            date_ = new QDateEdit(this);
+            date_ = new TDateField(this);
             date_->setObjectName(place.EditName);
             date_->setCalendarPopup(true);
             date_->setDisplayFormat(FullYearShortDateFormat());
