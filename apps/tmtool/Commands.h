@@ -30,4 +30,6 @@ int RunDeckStats(ToolContext& ctx);
 
 int RunReportCommand(ToolContext& ctx); // tmtool report
 
+int RunCollectionCommand(ToolContext& ctx); // show, set, add, need
+
 } // namespace tallowmere::tool
