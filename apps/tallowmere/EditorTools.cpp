@@ -2,6 +2,7 @@
 
 #include "CardDisplayTool.h"
 #include "CheckAndStatsTools.h"
+#include "CollectionTools.h"
 #include "ExchangeTools.h"
 #include "FilterAndNotesTools.h"
 #include "MainWindow.h"
@@ -19,6 +20,7 @@ void CreateEditorTools(TfmMain& window) {
     InstallPrinting(window);
     InstallExportOptionsAndAbout(window);
     InstallImportAndSearch(window);
+    InstallCollectionTools(window);
 }
 
 } // namespace tallowmere
