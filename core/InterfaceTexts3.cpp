@@ -306,6 +306,7 @@ constexpr InterfaceTextSource kTexts[] = {
     {1392, "Fichiers texte (*.txt)", "Text files (*.txt)"},
     {1393, "Decks (*.tmd)", "Decks (*.tmd)"},
     {1394, "Aucun deck n'est ouvert.", "No deck is open."},
+    {1395, "Collection", "Collection"},
 };
 
 } // namespace

@@ -33,11 +33,12 @@ void TCollectionStore::Load() {
     file_ = FileExists(readPath_) ? TCollectionFile(ReadWholeFile(readPath_)) : TCollectionFile();
 }
 
-bool TCollectionStore::Set(const std::vector<std::pair<TCardInfoItem*, int>>& counts) {
+bool TCollectionStore::Set(const std::vector<std::pair<TCardInfoItem*, int>>& counts,
+                           bool checkRange) {
     TCollectionFile changed = file_;
     bool any = false;
     for (const auto& [card, copies] : counts) {
-        if (copies < 0 || copies > kMaxOwnedCopies) {
+        if (checkRange && (copies < 0 || copies > kMaxOwnedCopies)) {
             throw TmError(FormatInts(GUIText(kTextOwnedCopiesRange), {kMaxOwnedCopies}));
         }
         any = changed.Set(card->ID, copies) || any;

@@ -38,8 +38,9 @@ public:
     // Gives each card its count and saves the file, all or nothing: when the save fails,
     // neither the cards nor the file change and TmError says why. Counts outside
     // 0..kMaxOwnedCopies are refused the same way. Returns false when nothing changed (and
-    // nothing was written).
-    bool Set(const std::vector<std::pair<TCardInfoItem*, int>>& counts);
+    // nothing was written). `checkRange` false puts back counts read from a file before (an
+    // undo), whatever they were.
+    bool Set(const std::vector<std::pair<TCardInfoItem*, int>>& counts, bool checkRange = true);
 
 private:
     std::string readPath_;

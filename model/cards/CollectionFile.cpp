@@ -48,6 +48,8 @@ TCollectionFile::TCollectionFile(std::string_view bytes) {
                           std::string(bytes.substr(end, endingSize))});
         start = end + endingSize;
     }
+    readLines_ = lines_.size();
+    lastReadEnding_ = lines_.empty() ? std::string() : lines_.back().ending;
     for (std::size_t i = 0; i < lines_.size(); ++i) {
         Index(i);
     }
@@ -93,6 +95,17 @@ bool TCollectionFile::Set(std::string_view id, int copies) {
         ReadLine(text, lineId, old, &start, &end);
         if (old == copies) {
             return false;
+        }
+        if (copies == 0 && it->second >= readLines_) {
+            lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(it->second));
+            if (lines_.size() == readLines_ && readLines_ > 0) {
+                lines_.back().ending = lastReadEnding_;
+            }
+            lastLine_.clear();
+            for (std::size_t i = 0; i < lines_.size(); ++i) {
+                Index(i);
+            }
+            return true;
         }
         text.replace(start, end - start, number);
         return true;

@@ -31,7 +31,8 @@ public:
     int Count(std::string_view id) const;
     // Sets the count of `id`: the last readable line naming it gets the new number in place (its
     // other fields and its line ending kept); a card not named gets a line "ID<TAB>N" at the
-    // end, unless N is 0. Returns whether the bytes changed.
+    // end, unless N is 0; such a line set to 0 again goes away, so that undoing every change gives
+    // the file read back byte for byte. Returns whether the bytes changed.
     bool Set(std::string_view id, int copies);
 
     // Every card the file names with a readable count, in the order of their last lines.
@@ -48,6 +49,8 @@ private:
     void Index(std::size_t i);
 
     std::vector<Line> lines_;
+    std::size_t readLines_ = 0;  // lines of the file as read; the others were added
+    std::string lastReadEnding_; // the ending of the last line read, which an added line may need
     std::unordered_map<std::string, std::size_t> lastLine_; // ID -> its readable line
 };
 

@@ -49,5 +49,6 @@ inline constexpr int kTextRedo = 1391;
 inline constexpr int kTextTextFiles = 1392;
 inline constexpr int kTextDeckFiles = 1393;
 inline constexpr int kTextNoDeckOpen = 1394;
+inline constexpr int kTextCollectionButton = 1395;
 
 } // namespace tallowmere

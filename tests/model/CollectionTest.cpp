@@ -44,6 +44,13 @@ TEST(CollectionFile, EditsKeepEveryOtherByte) {
         {"IDs are compared byte for byte", "1r1\t2\r\n", "1R1", 3, "1r1\t2\r\n1R1\t3\r\n"},
     };
     for (const auto& c : cases) {
+        // Set and set back: the file read, byte for byte.
+        TCollectionFile undone(c.before);
+        const int old = undone.Count(c.id);
+        undone.Set(c.id, c.copies);
+        undone.Set(c.id, old);
+        EXPECT_EQ(undone.Bytes(), c.before) << c.name;
+
         TCollectionFile file(c.before);
         EXPECT_EQ(file.Bytes(), c.before) << c.name;
         file.Set(c.id, c.copies);

@@ -38,7 +38,7 @@ private:
         for (const TCollectionChange& change : changes_) {
             counts.emplace_back(change.Card, after ? change.After : change.Before);
         }
-        keeper_.Write(counts);
+        keeper_.Write(counts, false);
     }
 
     TCollectionKeeper& keeper_;
@@ -79,9 +79,10 @@ std::string TCollectionKeeper::WritePath() {
     return TCollectionStore::ForConfiguration(config_).WritePath();
 }
 
-bool TCollectionKeeper::Write(const std::vector<std::pair<TCardInfoItem*, int>>& counts) {
+bool TCollectionKeeper::Write(const std::vector<std::pair<TCardInfoItem*, int>>& counts,
+                              bool checkRange) {
     try {
-        Store().Set(counts);
+        Store().Set(counts, checkRange);
     } catch (const std::exception& e) {
         ShowErrorBox(window_, GUIText(kTextCollectionNotSaved) + e.what());
         return false;

@@ -39,8 +39,9 @@ public:
     // Several cards in one save and one undo step named `stepName`.
     bool Apply(const std::vector<TCollectionChange>& changes, const QString& stepName);
 
-    // Writes counts without an undo step (the undo commands' own way in).
-    bool Write(const std::vector<std::pair<TCardInfoItem*, int>>& counts);
+    // Writes counts without an undo step (the undo commands' own way in, which may put back
+    // counts a hand-written file held, outside the range a user may type).
+    bool Write(const std::vector<std::pair<TCardInfoItem*, int>>& counts, bool checkRange = true);
 
 signals:
     // Owned counts changed: views redraw them.

@@ -9,7 +9,7 @@
 #include "EditorLanguage.h"
 #include "MainWindow.h"
 #include "ModelText.h"
-#include "ToolWindowSet.h"
+#include "Pictures.h"
 
 #include <QAction>
 #include <QBoxLayout>
@@ -25,21 +25,25 @@ void InstallCollectionTools(TfmMain& window) {
     auto* needs = new TfmDeckNeeds(context, keeper, &window);
     auto* together = new TfmDecksTogether(context, keeper, &window);
 
-    // The menu button stands after the tool window toggles, in their row.
+    // The menu button stands in the toolbar after Options, where the bar has room.
     auto* menu = new QMenu(&window);
     menu->setObjectName(QStringLiteral("PMCollection"));
     auto* button = new QToolButton(&window);
     button->setObjectName(QStringLiteral("SBCollection"));
     button->setMenu(menu);
     button->setPopupMode(QToolButton::InstantPopup);
-    button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    button->setIcon(ToolbarIcon(TToolbarGlyph::CardDisplay));
+    button->setIconSize(QSize(20, 20));
+    button->setMinimumWidth(52);
     button->setAutoRaise(true);
-    QWidget* toggle = window.ToolWindows().Toggle(TToolWindow::ScratchPad);
-    if (auto* row = toggle && toggle->parentWidget()
-                        ? qobject_cast<QBoxLayout*>(toggle->parentWidget()->layout())
+    button->setStyleSheet(QStringLiteral("QToolButton::menu-indicator { image: none; }"));
+    auto* options = window.findChild<QWidget*>(QStringLiteral("SBOptions"));
+    if (auto* row = options && options->parentWidget()
+                        ? qobject_cast<QBoxLayout*>(options->parentWidget()->layout())
                         : nullptr) {
-        button->setParent(toggle->parentWidget());
-        row->insertWidget(row->indexOf(toggle) + 1, button);
+        button->setParent(options->parentWidget());
+        row->insertWidget(row->indexOf(options) + 1, button);
     } else {
         button->hide();
     }
@@ -73,8 +77,8 @@ void InstallCollectionTools(TfmMain& window) {
         actions.emplace_back(action, entry.text);
     }
     auto applyLanguage = [button, actions] {
-        button->setText(FromModel(GUIText(kTextMyCollection)));
-        button->setAccessibleName(button->text());
+        button->setText(FromModel(GUIText(kTextCollectionButton)));
+        button->setAccessibleName(FromModel(GUIText(kTextMyCollection)));
         for (const auto& [action, text] : actions)
             action->setText(FromModel(GUIText(text) + "..."));
     };

@@ -19,10 +19,12 @@
 #include "SearchKey.h"
 #include "TextUtil.h"
 
+#include <QAbstractSpinBox>
 #include <QAbstractTableModel>
-#include <QAction>
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -90,7 +92,7 @@ public:
         switch (index.column()) {
         case Owned:
             return role == Qt::AccessibleTextRole
-                       ? FromModel(GUIText(kTextOwnedCount)).arg(card->CollectionQuantity)
+                       ? FromModel(FormatInts(GUIText(kTextOwnedCount), {card->CollectionQuantity}))
                        : QString::number(card->CollectionQuantity);
         case Id:
             return FromModel(card->ID);
@@ -206,16 +208,7 @@ TfmCollection::TfmCollection(TEditorContext& context, TCollectionKeeper& collect
 
     // The collection's own undo: inside this window only, never the deck's.
     QUndoStack& stack = collection_.UndoStack();
-    auto* undoAction = new QAction(this);
-    undoAction->setShortcut(QKeySequence::Undo);
-    undoAction->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    connect(undoAction, &QAction::triggered, &stack, &QUndoStack::undo);
-    addAction(undoAction);
-    auto* redoAction = new QAction(this);
-    redoAction->setShortcut(QKeySequence::Redo);
-    redoAction->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    connect(redoAction, &QAction::triggered, &stack, &QUndoStack::redo);
-    addAction(redoAction);
+    qApp->installEventFilter(this);
     connect(undo_, &QPushButton::clicked, &stack, &QUndoStack::undo);
     connect(redo_, &QPushButton::clicked, &stack, &QUndoStack::redo);
     connect(&stack, &QUndoStack::canUndoChanged, undo_, &QPushButton::setEnabled);
@@ -244,6 +237,31 @@ TfmCollection::TfmCollection(TEditorContext& context, TCollectionKeeper& collect
     connect(&context_.Language, &TEditorLanguage::InterfaceChanged, this,
             &TfmCollection::ApplyLanguage);
     ApplyLanguage();
+}
+
+bool TfmCollection::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::ShortcutOverride && event->type() != QEvent::KeyPress)
+        return false;
+    QWidget* focus = QApplication::focusWidget();
+    if (watched != focus || !focus || focus->window() != this ||
+        QApplication::activeModalWidget() || QApplication::activePopupWidget())
+        return false;
+    // A count being typed keeps its own keys.
+    if (qobject_cast<QAbstractSpinBox*>(focus) || qobject_cast<QLineEdit*>(focus))
+        return false;
+    auto* key = static_cast<QKeyEvent*>(event);
+    const bool undo = key->matches(QKeySequence::Undo);
+    const bool redo = key->matches(QKeySequence::Redo);
+    if (!undo && !redo)
+        return false;
+    key->accept();
+    if (event->type() == QEvent::KeyPress) {
+        if (undo)
+            collection_.UndoStack().undo();
+        else
+            collection_.UndoStack().redo();
+    }
+    return true;
 }
 
 void TfmCollection::ApplyLanguage() {

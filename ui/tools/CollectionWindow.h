@@ -34,6 +34,11 @@ public:
     QLabel* Summary() const { return summary_; }
     QLineEdit* Filter() const { return filter_; }
 
+protected:
+    // Ctrl+Z and its redo keys inside this window undo the collection, not the deck: seen
+    // before the editor's router, which sends them to the deck everywhere else.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void ApplyLanguage();
 

@@ -7,6 +7,7 @@
 #include "CollectionTexts.h"
 #include "EditorLanguage.h"
 #include "ModelText.h"
+#include "TextUtil.h"
 
 #include <algorithm>
 
@@ -100,7 +101,7 @@ QVariant TSourceCardModel::data(const QModelIndex& index, int role) const {
         if (column == kSourceScratchPad)
             return ScratchPadCellText();
         if (column == kSourceOwned)
-            return FromModel(GUIText(kTextOwnedCount)).arg(card->CollectionQuantity);
+            return FromModel(FormatInts(GUIText(kTextOwnedCount), {card->CollectionQuantity}));
         if (column == kSourceTitle)
             return CardRowAccessibleText(data(index, Qt::DisplayRole).toString(), *card,
                                          language_.CardFrench());
