@@ -21,18 +21,26 @@ const void* NeedKey(const TCardInfoItem* card, TNeedCounting counting) {
     return card;
 }
 
-class NeedCounter {
-public:
-    NeedCounter(TDeckNeeds& needs, const TCardInfoList* catalogue) : needs_(needs) {
-        if (needs.Counting == TNeedCounting::PerTitle && catalogue) {
-            for (int i = 0; i < catalogue->Count(); ++i) {
-                const TCardInfoItem* card = catalogue->Items(i);
-                if (card->TitleGroup >= 0 && card->CollectionQuantity > 0) {
-                    ownedByTitle_[card->TitleGroup] += card->CollectionQuantity;
-                }
+using OwnedByTitle = std::unordered_map<int, int>;
+
+// The copies owned of every title group, counted once for all the decks of a call.
+OwnedByTitle CountOwnedByTitle(TNeedCounting counting, const TCardInfoList* catalogue) {
+    OwnedByTitle owned;
+    if (counting == TNeedCounting::PerTitle && catalogue) {
+        for (int i = 0; i < catalogue->Count(); ++i) {
+            const TCardInfoItem* card = catalogue->Items(i);
+            if (card->TitleGroup >= 0 && card->CollectionQuantity > 0) {
+                owned[card->TitleGroup] += card->CollectionQuantity;
             }
         }
     }
+    return owned;
+}
+
+class NeedCounter {
+public:
+    NeedCounter(TDeckNeeds& needs, const OwnedByTitle& ownedByTitle)
+        : needs_(needs), ownedByTitle_(ownedByTitle) {}
 
     void Add(TCardInfoItem* card, int copies) {
         if (!card || copies <= 0) {
@@ -65,7 +73,7 @@ private:
 
     int Owned(const TCardInfoItem& card) const {
         if (needs_.Counting == TNeedCounting::PerTitle && card.TitleGroup >= 0 &&
-            !ownedByTitle_.empty()) {
+            needs_.Counting == TNeedCounting::PerTitle) {
             const auto it = ownedByTitle_.find(card.TitleGroup);
             return it == ownedByTitle_.end() ? 0 : it->second;
         }
@@ -75,7 +83,7 @@ private:
 
     TDeckNeeds& needs_;
     std::unordered_map<const void*, std::size_t> index_;
-    std::unordered_map<int, int> ownedByTitle_;
+    const OwnedByTitle& ownedByTitle_;
 };
 
 } // namespace
@@ -131,7 +139,8 @@ TDeckNeeds DeckNeeds(const TDeckList& deck, TNeedCounting counting,
                      const TCardInfoList* catalogue) {
     TDeckNeeds needs;
     needs.Counting = catalogue ? counting : TNeedCounting::PerPrinting;
-    NeedCounter counter(needs, catalogue);
+    const OwnedByTitle owned = CountOwnedByTitle(needs.Counting, catalogue);
+    NeedCounter counter(needs, owned);
     counter.AddDeck(deck);
     return needs;
 }
@@ -140,10 +149,15 @@ TTogetherNeeds TogetherNeeds(const std::vector<const TDeckList*>& decks, TNeedCo
                              const TCardInfoList* catalogue) {
     TTogetherNeeds result;
     result.Together.Counting = catalogue ? counting : TNeedCounting::PerPrinting;
-    NeedCounter counter(result.Together, catalogue);
+    const OwnedByTitle owned = CountOwnedByTitle(result.Together.Counting, catalogue);
+    NeedCounter counter(result.Together, owned);
     for (const TDeckList* deck : decks) {
         counter.AddDeck(*deck);
-        result.BuildableAlone.push_back(DeckNeeds(*deck, counting, catalogue).MissingTotal() == 0);
+        TDeckNeeds alone;
+        alone.Counting = result.Together.Counting;
+        NeedCounter aloneCounter(alone, owned);
+        aloneCounter.AddDeck(*deck);
+        result.BuildableAlone.push_back(alone.MissingTotal() == 0);
     }
     return result;
 }
