@@ -6,6 +6,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <algorithm>
 
 namespace tallowmere {
 
@@ -62,7 +63,9 @@ TCardGridView::TCardGridView(TCardGridKind kind, QWidget* parent)
 void TCardGridView::SetUpColumns() {
     QHeaderView* header = horizontalHeader();
     const bool source = kind_ == TCardGridKind::Source;
-    const int count = source ? kSourceColumnCount : kSelectedColumnCount;
+    // The scratch pad shows the source columns but the owned count: the model says how many.
+    const int count = std::min(source ? kSourceColumnCount : kSelectedColumnCount,
+                               model() ? model()->columnCount() : 0);
     for (int column = 0; column < count; ++column) {
         int width = kQuantityButtonColumnWidth;
         if (column == kSourceCulture)
