@@ -32,10 +32,11 @@ void InstallCollectionTools(TfmMain& window) {
     button->setObjectName(QStringLiteral("SBCollection"));
     button->setMenu(menu);
     button->setPopupMode(QToolButton::InstantPopup);
-    button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    // A picture alone, as undo and redo: the row of captions keeps its room in French.
+    button->setToolButtonStyle(Qt::ToolButtonIconOnly);
     button->setIcon(ToolbarIcon(TToolbarGlyph::CardDisplay));
     button->setIconSize(QSize(20, 20));
-    button->setMinimumWidth(52);
+    button->setMinimumWidth(32);
     button->setAutoRaise(true);
     button->setStyleSheet(QStringLiteral("QToolButton::menu-indicator { image: none; }"));
     auto* options = window.findChild<QWidget*>(QStringLiteral("SBOptions"));
@@ -79,6 +80,7 @@ void InstallCollectionTools(TfmMain& window) {
     auto applyLanguage = [button, actions] {
         button->setText(FromModel(GUIText(kTextCollectionButton)));
         button->setAccessibleName(FromModel(GUIText(kTextMyCollection)));
+        button->setToolTip(button->accessibleName());
         for (const auto& [action, text] : actions)
             action->setText(FromModel(GUIText(text) + "..."));
     };
