@@ -181,6 +181,7 @@ TfmCollection::TfmCollection(TEditorContext& context, TCollectionKeeper& collect
     table_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                             QAbstractItemView::AnyKeyPressed);
     table_->verticalHeader()->hide();
+    table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 6);
     table_->horizontalHeader()->setSectionResizeMode(TOwnedCardsModel::Title, QHeaderView::Stretch);
     totals_->setColumnCount(2);
     totals_->setRootIsDecorated(true);
