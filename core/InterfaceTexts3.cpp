@@ -307,6 +307,8 @@ constexpr InterfaceTextSource kTexts[] = {
     {1393, "Decks (*.tmd)", "Decks (*.tmd)"},
     {1394, "Aucun deck n'est ouvert.", "No deck is open."},
     {1395, "Collection", "Collection"},
+    {1396, "Deck", "Deck"},
+    {1397, "Vider la liste", "Clear the list"},
 };
 
 } // namespace

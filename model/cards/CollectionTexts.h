@@ -50,5 +50,7 @@ inline constexpr int kTextTextFiles = 1392;
 inline constexpr int kTextDeckFiles = 1393;
 inline constexpr int kTextNoDeckOpen = 1394;
 inline constexpr int kTextCollectionButton = 1395;
+inline constexpr int kTextDeckHeader = 1396;
+inline constexpr int kTextClearList = 1397;
 
 } // namespace tallowmere

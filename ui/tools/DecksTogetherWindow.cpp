@@ -9,7 +9,9 @@
 #include "DeckList.h"
 #include "EditorContext.h"
 #include "EditorLanguage.h"
+#include "Errors.h"
 #include "FileDialogs.h"
+#include "FileIO.h"
 #include "FolderChooser.h"
 #include "ModelText.h"
 #include "NeedsTableModel.h"
@@ -79,9 +81,9 @@ void TfmDecksTogether::ApplyLanguage() {
     setWindowTitle(FromModel(GUIText(kTextDecksTogether)));
     chooseDecks_->setText(FromModel(GUIText(kTextChooseDecks)));
     chooseFolder_->setText(FromModel(GUIText(kTextChooseFolder)));
-    clear_->setText(FromModel(GUIText(401))); // "Delete"
+    clear_->setText(FromModel(GUIText(kTextClearList)));
     decks_->setHorizontalHeaderLabels(
-        {FromModel(GUIText(kTextDeckFiles)), FromModel(GUIText(kTextBuildableAlone))});
+        {FromModel(GUIText(kTextDeckHeader)), FromModel(GUIText(kTextBuildableAlone))});
     decks_->setAccessibleName(FromModel(GUIText(kTextDecksTogether)));
     needs_->setAccessibleName(FromModel(GUIText(kTextNeededHeader)));
     Refresh();
@@ -106,6 +108,9 @@ void TfmDecksTogether::Refresh() {
     for (std::size_t i = 0; i < paths_.size(); ++i) {
         auto deck = std::make_unique<TDeckList>();
         try {
+            // The reader takes a missing file for an empty one: said as what it is.
+            if (!FileExists(paths_[i]))
+                throw TmError(GUIText(400) + paths_[i]); // "File not found : "
             deck->LoadFromFile(paths_[i], context_.Catalogue);
             read.push_back(deck.get());
             decks.push_back(std::move(deck));

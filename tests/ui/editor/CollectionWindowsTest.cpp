@@ -273,7 +273,8 @@ void CollectionWindowsTest::decksCountedTogether() {
     QCOMPARE(together->Decks()->rowCount(), 3);
     QCOMPARE(together->Decks()->item(0, 1)->text(), QStringLiteral("Yes"));
     QCOMPARE(together->Decks()->item(1, 1)->text(), QStringLiteral("Yes"));
-    QVERIFY(together->Decks()->item(2, 1)->text().startsWith(QStringLiteral("Loading error")));
+    QVERIFY(together->Decks()->item(2, 1)->text().startsWith(
+        QStringLiteral("Loading error : File not found : ")));
     QCOMPARE(together->Summary()->text(),
              QStringLiteral("Together: 2 card(s) short of building these decks at once."));
     QCOMPARE(together->Needs()->model()->index(0, 0).data().toInt(), 5);
