@@ -2,6 +2,7 @@
 
 #include "CardDisplayTool.h"
 #include "CheckAndStatsTools.h"
+#include "CollectionTools.h"
 #include "DrawOddsTool.h"
 #include "ExchangeTools.h"
 #include "FilterAndNotesTools.h"
@@ -21,6 +22,7 @@ void CreateEditorTools(TfmMain& window) {
     InstallExportOptionsAndAbout(window);
     InstallImportAndSearch(window);
     InstallDrawOdds(window);
+    InstallCollectionTools(window);
 }
 
 } // namespace tallowmere

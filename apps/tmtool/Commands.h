@@ -32,4 +32,6 @@ int RunDeckHand(ToolContext& ctx);
 
 int RunReportCommand(ToolContext& ctx); // tmtool report
 
+int RunCollectionCommand(ToolContext& ctx); // show, set, add, need
+
 } // namespace tallowmere::tool

@@ -28,6 +28,8 @@ const Family kFamilies[] = {
     {"deck", "show, export, normalize, name and check deck files", RunDeckCommand},
     {"report", "write one text report of many deck files", RunReportCommand},
     {"format", "import tournament formats as custom format files (import-hjson)", RunFormatCommand},
+    {"collection", "show and change the cards you own, and what decks still need",
+     RunCollectionCommand},
 };
 
 } // namespace

@@ -247,7 +247,8 @@ bool AllSites(std::span<TCardInfoItem* const> cards) {
 
 LineOutcome ReadCardLine(const TDecklistTitleIndex& index, TDecklistLineShape& shape,
                          TDecklistSection section, DeckFiller& filler,
-                         TDecklistUnmatchedLine& report, PendingSite& site) {
+                         TDecklistUnmatchedLine& report, PendingSite& site,
+                         TDecklistCount& counted) {
     TCardInfoItem* card = nullptr;
     std::vector<TCardInfoItem*> sitePrintings;
     if (!shape.Id.empty()) {
@@ -334,6 +335,8 @@ LineOutcome ReadCardLine(const TDecklistTitleIndex& index, TDecklistLineShape& s
         report.Problem = TDecklistProblem::NotARingBearer;
         return LineOutcome::Reported;
     }
+    counted.Card = card;
+    counted.Quantity = shape.Quantity;
     if (isSite) {
         site.Listed.Printings = std::move(sitePrintings);
         site.Listed.Slot = shape.Slot;
@@ -450,6 +453,9 @@ public:
             report.LineNumber = site.LineNumber;
             report.Text = std::move(site.Text);
             const TSiteChoice& choice = choices[i];
+            if (choice.Card) {
+                result_.Counts.push_back({choice.Card, report.Quantity, site.LineNumber});
+            }
             bool reported = true;
             if (choice.WrongSlot) {
                 report.Problem = TDecklistProblem::SiteWrongSlot;
@@ -484,13 +490,18 @@ public:
                     return a.LineNumber < b.LineNumber;
                 });
         }
+        std::stable_sort(result_.Counts.begin(), result_.Counts.end(),
+                         [](const TDecklistCount& a, const TDecklistCount& b) {
+                             return a.LineNumber < b.LineNumber;
+                         });
     }
 
 private:
     void Card(TDecklistLineShape& shape, int number, std::string_view line) {
         TDecklistUnmatchedLine report;
         PendingSite site;
-        LineOutcome outcome = ReadCardLine(index_, shape, section_, filler_, report, site);
+        TDecklistCount counted;
+        LineOutcome outcome = ReadCardLine(index_, shape, section_, filler_, report, site, counted);
         if (outcome == LineOutcome::Reported && report.Problem == TDecklistProblem::NoCard) {
             // Notes after the title: "Title x2 (starting)", "Title // note", "Title.".
             constexpr std::size_t kLongestNotedLine = 4096;
@@ -500,18 +511,24 @@ private:
                 TDecklistLineShape plain = ParseDecklistLine(noted, section_);
                 TDecklistUnmatchedLine again;
                 PendingSite againSite;
+                TDecklistCount againCounted;
                 if (plain.Kind == TDecklistLineKind::Card) {
-                    const LineOutcome second =
-                        ReadCardLine(index_, plain, section_, filler_, again, againSite);
+                    const LineOutcome second = ReadCardLine(index_, plain, section_, filler_, again,
+                                                            againSite, againCounted);
                     if (second != LineOutcome::Reported ||
                         again.Problem != TDecklistProblem::NoCard) {
                         outcome = second;
+                        counted = againCounted;
                         report = std::move(again);
                         site = std::move(againSite);
                         shape = std::move(plain);
                     }
                 }
             }
+        }
+        if (counted.Card && outcome != LineOutcome::Deferred) {
+            counted.LineNumber = number;
+            result_.Counts.push_back(counted);
         }
         switch (outcome) {
         case LineOutcome::Taken:

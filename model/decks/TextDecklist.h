@@ -95,6 +95,14 @@ struct TDecklistUnmatchedLine {
     bool Taken = false;
 };
 
+// A line that named a card and a quantity the reader accepts, whether or not a deck could take
+// it (a fourth site of slot 2, a second ring-bearer): what a list of the cards someone owns says.
+struct TDecklistCount {
+    TCardInfoItem* Card = nullptr;
+    int Quantity = 0;
+    int LineNumber = 0;
+};
+
 struct TTextDecklist {
     // What matched, placed as the deck editor holds it: the window that imports it shows and
     // merges its parts as it does those of a deck file. Its general fields stay empty but for
@@ -102,6 +110,7 @@ struct TTextDecklist {
     TDeckList Deck;
     std::vector<TDecklistUnmatchedLine> Unmatched; // in line order, at most one a line
     std::vector<TDecklistRemarkLine> Remarks;      // in line order
+    std::vector<TDecklistCount> Counts;            // in line order
     int LineCount = 0;                             // lines read
     int CardLineCount = 0; // lines that put a card in the deck (Taken ones too)
     bool Utf8 = false;     // the bytes were read as UTF-8

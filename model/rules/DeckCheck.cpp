@@ -70,6 +70,7 @@ void TCustomCheckItem::Check(const TDeckList& deck, bool ignoreWarnings, bool si
     forbiddenCards_.Clear();
     excessCopies_.Clear();
     missingCards_.Clear();
+    needs_ = checkAvailability ? DeckNeeds(deck, TNeedCounting::PerPrinting) : TDeckNeeds{};
 
     if (!ignoreWarnings) {
         if (Trim(deck.EventName).empty()) {
@@ -97,9 +98,22 @@ void TCustomCheckItem::CheckAdventureCard(const TCardInfoItem* card, int undefin
         errors_.push_back(GUIText(undefinedText));
     } else if (!IsCardAllowed(*card)) {
         errors_.push_back(GUIText(refusedText));
-    } else if (checkAvailability_ && card->CollectionQuantity < 1) {
-        missingCards_.Add(card, 1);
+    } else if (checkAvailability_) {
+        AddMissing(card);
     }
+}
+
+void TCustomCheckItem::AddMissing(const TCardInfoItem* card) {
+    const TCardNeed* need = needs_.Find(card);
+    if (!need || need->Missing() == 0) {
+        return;
+    }
+    for (int i = 0; i < missingCards_.Count(); ++i) {
+        if (missingCards_.Items(i).Card == card) {
+            return;
+        }
+    }
+    missingCards_.Add(card, need->Missing());
 }
 
 void TCustomCheckItem::CheckDrawDeckLines() {
@@ -114,8 +128,8 @@ void TCustomCheckItem::CheckDrawDeckLines() {
                 forbiddenCards_.Add(card, line->Quantity);
             } else if (!CheckCardQuantity(*card, maximum)) {
                 excessCopies_.Add(card, maximum);
-            } else if (checkAvailability_ && card->CollectionQuantity < line->Quantity) {
-                missingCards_.Add(card, line->Quantity - card->CollectionQuantity);
+            } else if (checkAvailability_) {
+                AddMissing(card);
             }
         }
     }
@@ -191,8 +205,8 @@ void TCustomCheckItem::CheckSites() {
         if (refused) {
             siteErrors_.push_back(FormatInts(GUIText(kTextSiteNotAuthorized), {slot}));
         }
-        if (checkAvailability_ && site->CollectionQuantity < 1) {
-            missingCards_.Add(site, 1);
+        if (checkAvailability_) {
+            AddMissing(site);
         }
         if (site->Unnumbered && site->CostValue >= 0 && site->CostValue < kCountedSiteCosts) {
             ++unnumberedByCost[static_cast<std::size_t>(site->CostValue)];

@@ -2,6 +2,8 @@
 // problem found is a finding of the check, never an exception; no check changes the deck.
 #pragma once
 
+#include "CollectionNeeds.h"
+
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -112,6 +114,10 @@ protected:
     TCheckResultList forbiddenCards_;
     TCheckResultList excessCopies_;
     TCheckResultList missingCards_;
+    // What the deck needs from the collection, the one count the want lists read too.
+    TDeckNeeds needs_;
+    // A missing card once, however many parts of the deck use it.
+    void AddMissing(const TCardInfoItem* card);
 
 private:
     void CheckAdventureCard(const TCardInfoItem* card, int undefinedText, int refusedText);

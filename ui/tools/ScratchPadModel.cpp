@@ -67,7 +67,7 @@ int TScratchPadModel::rowCount(const QModelIndex& parent) const {
 }
 
 int TScratchPadModel::columnCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : kSourceColumnCount;
+    return parent.isValid() ? 0 : kSourceOwned; // the source grid's columns but the owned count
 }
 
 Qt::ItemFlags TScratchPadModel::flags(const QModelIndex& index) const {

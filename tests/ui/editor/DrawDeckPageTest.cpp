@@ -387,7 +387,8 @@ void DrawDeckPageTest::cellsGiveTheirTextsToAssistiveTechnology() {
         "x 2",
         "x 3",
         "x 4",
-        "Scratch pad"};
+        "Scratch pad",
+        "Possédées : 4"};
     for (int column = 0; column < kSourceColumnCount; ++column) {
         QAccessibleInterface* cell = grid->tableInterface()->cellAt(row, column);
         QVERIFY(cell);
@@ -470,8 +471,9 @@ void DrawDeckPageTest::rowsSayWhatTheirIconsShow() {
              owned);
 
     // The hidden header still names each column for the reader, as the deck grid's does.
-    const QStringList columns = {"Culture", "Type de carte", "Numéro", "Titre, sous-titre", "x 1",
-                                 "x 2",     "x 3",           "x 4",    "Scratch pad"};
+    const QStringList columns = {"Culture",     "Type de carte", "Numéro", "Titre, sous-titre",
+                                 "x 1",         "x 2",           "x 3",    "x 4",
+                                 "Scratch pad", "Possédées"};
     for (int column = 0; column < kSourceColumnCount; ++column)
         QCOMPARE(source->columnDescription(column), columns[column]);
 }

@@ -3,6 +3,7 @@
 #include "AppLanguages.h"
 #include "CardInfo.h"
 #include "CardText.h"
+#include "CollectionTexts.h"
 #include "DrawDeckSides.h"
 #include "EditorLanguage.h"
 #include "ModelText.h"
@@ -49,6 +50,8 @@ QString SourceColumnName(int column, TDeckSide side) {
         return QuantityText(column - kSourceQuantity1 + 1);
     if (column == kSourceScratchPad)
         return ScratchPadCellText();
+    if (column == kSourceOwned)
+        return FromModel(GUIText(kTextOwnedHeader));
     return {};
 }
 

@@ -20,7 +20,8 @@ inline constexpr int kSourceNumber = 2;
 inline constexpr int kSourceTitle = 3;
 inline constexpr int kSourceQuantity1 = 4; // "x 1" .. "x 4" in columns 4 to 7
 inline constexpr int kSourceScratchPad = 8;
-inline constexpr int kSourceColumnCount = 9;
+inline constexpr int kSourceOwned = 9; // the copies owned, edited in place
+inline constexpr int kSourceColumnCount = 10;
 
 // Selected grid: the same four card columns, the line's quantity with its buttons, scratch pad.
 inline constexpr int kSelectedQuantity = 4;
@@ -40,6 +41,7 @@ inline constexpr int kNumberColumnWidth = 42;
 inline constexpr int kQuantityButtonColumnWidth = 36;
 inline constexpr int kSelectedQuantityColumnWidth = 100;
 inline constexpr int kScratchPadColumnWidth = 18;
+inline constexpr int kOwnedColumnWidth = 40;
 inline constexpr int kGridRowHeight = 18;
 
 // The text of one of the four card columns (culture, type, number, title) of either grid. The

@@ -1,13 +1,18 @@
 #include "CardGridDelegate.h"
 
+#include "AppLanguages.h"
 #include "CardCellPainter.h"
 #include "CardGridCells.h"
 #include "CardInfo.h"
 #include "CellPainting.h"
+#include "CollectionFile.h"
+#include "CollectionTexts.h"
 #include "EditorLanguage.h"
+#include "ModelText.h"
 #include "Pictures.h"
 
 #include <QPainter>
+#include <QSpinBox>
 
 namespace tallowmere {
 
@@ -56,6 +61,18 @@ void TCardGridDelegate::PaintSelectedQuantity(QPainter& painter, const QRect& ce
     PaintText(painter, between, text, Qt::AlignHCenter);
 }
 
+QWidget* TCardGridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                                         const QModelIndex& index) const {
+    if (kind_ != TCardGridKind::Source || index.column() != kSourceOwned)
+        return QStyledItemDelegate::createEditor(parent, option, index);
+    auto* spin = new QSpinBox(parent);
+    spin->setRange(0, kMaxOwnedCopies);
+    spin->setFrame(false);
+    spin->setAlignment(Qt::AlignHCenter);
+    spin->setAccessibleName(FromModel(GUIText(kTextOwnedHeader)));
+    return spin;
+}
+
 void TCardGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                               const QModelIndex& index) const {
     const QRect cell = option.rect;
@@ -100,7 +117,7 @@ void TCardGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
         PaintText(*painter, textArea.adjusted(0, 0, -kCardFlagsWidth, 0), text, Qt::AlignLeft);
     } else if (column == scratchPadColumn) {
         PaintScratchPadIcon(*painter, cell.topLeft() + QPoint(0, 1));
-    } else if (quantityButtons) {
+    } else if (quantityButtons || (kind_ == TCardGridKind::Source && column == kSourceOwned)) {
         PaintText(*painter, textArea, text, Qt::AlignHCenter);
     } else if (kind_ == TCardGridKind::Selected && column == kSelectedQuantity) {
         PaintSelectedQuantity(*painter, cell, text);

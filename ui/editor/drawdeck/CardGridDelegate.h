@@ -20,6 +20,9 @@ public:
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    // The owned count is typed into a spin box of the counts a collection holds.
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override;
 
     // The colours of a quantity cell: enough copies owned or not, in the selected row or not.
     static QColor QuantityBackground(bool ownedEnough, bool selected);

@@ -6,6 +6,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <algorithm>
 
 namespace tallowmere {
 
@@ -36,7 +37,11 @@ TCardGridView::TCardGridView(TCardGridKind kind, QWidget* parent)
     setFont(gridFont);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
-    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Only the source grid's owned column is editable (its model says so).
+    setEditTriggers(kind == TCardGridKind::Source
+                        ? QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                              QAbstractItemView::AnyKeyPressed
+                        : QAbstractItemView::NoEditTriggers);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setTabKeyNavigation(false);
@@ -58,7 +63,9 @@ TCardGridView::TCardGridView(TCardGridKind kind, QWidget* parent)
 void TCardGridView::SetUpColumns() {
     QHeaderView* header = horizontalHeader();
     const bool source = kind_ == TCardGridKind::Source;
-    const int count = source ? kSourceColumnCount : kSelectedColumnCount;
+    // The scratch pad shows the source columns but the owned count: the model says how many.
+    const int count = std::min(source ? kSourceColumnCount : kSelectedColumnCount,
+                               model() ? model()->columnCount() : 0);
     for (int column = 0; column < count; ++column) {
         int width = kQuantityButtonColumnWidth;
         if (column == kSourceCulture)
@@ -71,6 +78,8 @@ void TCardGridView::SetUpColumns() {
             width = kScratchPadColumnWidth;
         else if (!source && column == kSelectedQuantity)
             width = kSelectedQuantityColumnWidth;
+        else if (source && column == kSourceOwned)
+            width = kOwnedColumnWidth;
         if (column == kSourceTitle) {
             header->setSectionResizeMode(column, QHeaderView::Stretch);
         } else {
@@ -101,6 +110,13 @@ void TCardGridView::keyPressEvent(QKeyEvent* event) {
         emit CopyRequested(current.row());
         return;
     }
+    const bool control = event->modifiers().testFlag(Qt::ControlModifier);
+    if (current.isValid() && kind_ == TCardGridKind::Source && control &&
+        (event->key() == Qt::Key_Plus || event->key() == Qt::Key_Equal ||
+         event->key() == Qt::Key_Minus)) {
+        emit OwnedStepRequested(current.row(), event->key() == Qt::Key_Minus ? -1 : 1);
+        return;
+    }
     const bool plainKey =
         !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
     if (current.isValid() && plainKey) {
@@ -109,7 +125,9 @@ void TCardGridView::keyPressEvent(QKeyEvent* event) {
             emit ButtonActivated(current.row(), TGridHit::ScratchPad, 0, false);
             return;
         }
-        if (kind_ == TCardGridKind::Source && key >= Qt::Key_1 && key <= Qt::Key_4) {
+        // In the owned column a digit is the start of a count typed in place.
+        if (kind_ == TCardGridKind::Source && key >= Qt::Key_1 && key <= Qt::Key_4 &&
+            current.column() != kSourceOwned) {
             emit ButtonActivated(current.row(), TGridHit::Quantity, key - Qt::Key_1 + 1, false);
             return;
         }

@@ -32,6 +32,8 @@ signals:
     void ButtonActivated(int row, tallowmere::TGridHit hit, int quantity, bool byMouse);
     // Ctrl+C on a row.
     void CopyRequested(int row);
+    // Ctrl+Plus or Ctrl+Minus on a source row: one copy more or less owned.
+    void OwnedStepRequested(int row, int delta);
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;

@@ -9,6 +9,7 @@
 #include "CardInfo.h"
 #include "CardInfoList.h"
 #include "CardText.h"
+#include "CollectionKeeper.h"
 #include "DrawDeckSides.h"
 #include "EditorContext.h"
 #include "EditorLanguage.h"
@@ -159,6 +160,11 @@ void TDrawDeckPage::ConnectSignals() {
             [this](int row, TGridHit hit, int, bool) { SelectedButton(row, hit); });
     connect(sourceView_, &TCardGridView::CopyRequested, this,
             [this](int row) { CopyCard(sourceModel_->Card(row)); });
+    // The owned counts belong to the collection, whose keeper saves them and keeps their undo.
+    connect(sourceModel_, &TSourceCardModel::OwnedEdited, this,
+            [this](TCardInfoItem* card, int copies) { Collection().SetOwned(card, copies); });
+    connect(sourceView_, &TCardGridView::OwnedStepRequested, this,
+            [this](int row, int delta) { Collection().StepOwned(sourceModel_->Card(row), delta); });
     connect(selectedView_, &TCardGridView::CopyRequested, this,
             [this](int row) { CopyCard(selectedModel_->Card(row)); });
     connect(sourceView_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
@@ -416,8 +422,21 @@ void TDrawDeckPage::ApplyTopBandHeight() {
     topBandApplied_ = true;
 }
 
+TCollectionKeeper& TDrawDeckPage::Collection() {
+    TCollectionKeeper& keeper = TCollectionKeeper::Of(this, context_.Config);
+    if (!collectionWatched_) {
+        collectionWatched_ = true;
+        connect(&keeper, &TCollectionKeeper::OwnedChanged, this, [this] {
+            sourceModel_->OwnedChanged();
+            selectedModel_->CardTextsChanged(); // the quantity colours follow the counts
+        });
+    }
+    return keeper;
+}
+
 void TDrawDeckPage::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
+    Collection();
     if (!topBandApplied_)
         ApplyTopBandHeight();
 }

@@ -27,6 +27,7 @@ class TQuickFilterBox;
 class TSelectedCardModel;
 class TSourceCardModel;
 struct TEditorContext;
+class TCollectionKeeper;
 enum class TGridHit;
 
 class TDrawDeckPage : public QWidget {
@@ -75,6 +76,9 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // The editor's collection, watched from the first time it is asked for.
+    TCollectionKeeper& Collection();
+    bool collectionWatched_ = false;
     void BuildLayout();
     void ConnectSignals();
     void ApplyLanguage();

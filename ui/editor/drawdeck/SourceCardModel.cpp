@@ -1,9 +1,13 @@
 #include "SourceCardModel.h"
 
+#include "AppLanguages.h"
 #include "CardGridCells.h"
 #include "CardIconTexts.h"
 #include "CardInfo.h"
+#include "CollectionTexts.h"
 #include "EditorLanguage.h"
+#include "ModelText.h"
+#include "TextUtil.h"
 
 #include <algorithm>
 
@@ -46,7 +50,25 @@ int TSourceCardModel::columnCount(const QModelIndex& parent) const {
 }
 
 Qt::ItemFlags TSourceCardModel::flags(const QModelIndex& index) const {
-    return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
+    if (!index.isValid())
+        return Qt::NoItemFlags;
+    const Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    return index.column() == kSourceOwned && Card(index.row()) ? flags | Qt::ItemIsEditable : flags;
+}
+
+bool TSourceCardModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+    TCardInfoItem* card = Card(index.row());
+    bool number = false;
+    const int copies = value.toInt(&number);
+    if (role != Qt::EditRole || index.column() != kSourceOwned || !card || !number)
+        return false;
+    emit OwnedEdited(card, copies);
+    return true;
+}
+
+void TSourceCardModel::OwnedChanged() {
+    if (!cards_.empty())
+        emit dataChanged(index(0, kSourceQuantity1), index(rowCount() - 1, kSourceOwned));
 }
 
 QVariant TSourceCardModel::headerData(int section, Qt::Orientation orientation, int role) const {
@@ -63,7 +85,13 @@ QVariant TSourceCardModel::data(const QModelIndex& index, int role) const {
     const int column = index.column();
     const bool quantityButton = column >= kSourceQuantity1 && column < kSourceScratchPad;
     switch (role) {
+    case Qt::EditRole:
+        if (column == kSourceOwned)
+            return std::max(card->CollectionQuantity, 0);
+        return {};
     case Qt::DisplayRole:
+        if (column == kSourceOwned)
+            return QString::number(card->CollectionQuantity);
         if (quantityButton)
             return QuantityText(column - kSourceQuantity1 + 1);
         if (column == kSourceScratchPad)
@@ -72,6 +100,8 @@ QVariant TSourceCardModel::data(const QModelIndex& index, int role) const {
     case Qt::AccessibleTextRole:
         if (column == kSourceScratchPad)
             return ScratchPadCellText();
+        if (column == kSourceOwned)
+            return FromModel(FormatInts(GUIText(kTextOwnedCount), {card->CollectionQuantity}));
         if (column == kSourceTitle)
             return CardRowAccessibleText(data(index, Qt::DisplayRole).toString(), *card,
                                          language_.CardFrench());
@@ -79,7 +109,7 @@ QVariant TSourceCardModel::data(const QModelIndex& index, int role) const {
     case Qt::ToolTipRole:
         if (column == kSourceTitle)
             return CardFlagsToolTip(*card, language_.CardFrench());
-        if (quantityButton)
+        if (quantityButton || column == kSourceOwned)
             return OwnedText(*card);
         return {};
     case kCardRole:

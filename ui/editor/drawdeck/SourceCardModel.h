@@ -31,6 +31,13 @@ public:
     QVariant data(const QModelIndex& index, int role) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
+    // The owned column takes a count typed in place; the collection keeps it (OwnedEdited).
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override;
+    // The owned counts changed: their cells and the quantity colours are to be drawn again.
+    void OwnedChanged();
+
+signals:
+    void OwnedEdited(tallowmere::TCardInfoItem* card, int copies);
 
 private:
     TDeckSide side_;
