@@ -2,7 +2,10 @@
 // the cache's place follows the copy (installed or portable), and its size and clearing.
 #include "PictureCache.h"
 
+#include "CardInfo.h"
+#include "CardInfoList.h"
 #include "Configuration.h"
+#include "PicturePlan.h"
 #include "TestSupport.h"
 
 #include <filesystem>
@@ -92,6 +95,32 @@ TEST(PictureCacheTest, SizeCountsKeptFilesAndClearingEmptiesTheCache) {
     EXPECT_TRUE(std::filesystem::is_directory(cache));
     EXPECT_TRUE(std::filesystem::is_empty(cache));
     EXPECT_NO_THROW(ClearPictureCache(dir.File("never-made")));
+}
+
+TEST(PictureCacheTest, PlanSplitsThePoolIntoKeptMissingAndRefusedPicturesOnceEach) {
+    test::TempDir dir;
+    const std::string library = dir.File("library") + "/";
+    const std::string cache = dir.File("cache") + "/";
+    std::filesystem::create_directories(library + "set1");
+    std::filesystem::create_directories(cache + "set2");
+    test::WriteBytes(library + "set1/a.jpg", "a");
+    test::WriteBytes(cache + "set2/b.jpg", "b");
+    test::WriteBytes(cache + "set2/\xC3\xA9.jpg", "e"); // UTF-8 on disk
+    TCardInfoList cards;
+    const char* pictures[] = {"set1\\a.jpg", "set2/b.jpg", "set2/c.jpg",   "set2/c.jpg",
+                              "../x.jpg",    "",           "set2/\xE9.jpg"};
+    int n = 0;
+    for (const char* picture : pictures) {
+        auto card = std::make_unique<TCardInfoItem>();
+        card->ID = "1R" + std::to_string(++n);
+        card->ImageFile = picture;
+        cards.AddCard(std::move(card));
+    }
+    const TPicturePlan plan = PlanPictures(cards, {library}, cache);
+    EXPECT_EQ(plan.Kept, (std::vector<std::string>{"set1\\a.jpg", "set2/b.jpg", "set2/\xE9.jpg"}));
+    EXPECT_EQ(plan.Missing, std::vector<std::string>{"set2/c.jpg"});
+    EXPECT_EQ(plan.Refused, std::vector<std::string>{"../x.jpg"});
+    EXPECT_EQ(plan.Total(), 5u);
 }
 
 } // namespace
