@@ -133,6 +133,7 @@ void TImageLibraryPage::ShowCacheSize() {
     const TPictureCacheSize size = MeasurePictureCache(dir);
     cacheSize_->setText(
         Text(kTextPictureCacheSize).arg(size.Files).arg(QLocale().formattedDataSize(size.Bytes)));
+    cacheSize_->setAccessibleName(cacheSize_->text());
     cacheSize_->setToolTip(FromNativePath(dir));
     clearCache_->setEnabled(size.Files > 0);
     downloadAll_->setEnabled(!config_.PictureServer.empty());
