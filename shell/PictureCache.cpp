@@ -19,6 +19,10 @@ bool IsTemporaryFile(const fs::path& file) {
     return file.filename().string().find(".tmp-") != std::string::npos;
 }
 
+bool IsPicture(const fs::path& file) {
+    return !IsTemporaryFile(file) && file.filename() != kPictureFailuresFile;
+}
+
 } // namespace
 
 std::optional<std::string> SafePicturePath(std::string_view imageFile) {
@@ -102,7 +106,7 @@ TPictureCacheSize MeasurePictureCache(const std::string& cacheDir) {
     std::error_code error;
     for (fs::recursive_directory_iterator it(cacheDir, error), end; !error && it != end;
          it.increment(error)) {
-        if (it->is_regular_file(error) && !IsTemporaryFile(it->path())) {
+        if (it->is_regular_file(error) && IsPicture(it->path())) {
             ++size.Files;
             const auto bytes = it->file_size(error);
             size.Bytes += error ? 0 : static_cast<std::int64_t>(bytes);

@@ -40,6 +40,10 @@ bool IsPictureServerAddress(std::string_view address);
 // The address of `safePath` on the server at `address` (one '/' between them).
 std::string PictureAddress(std::string_view address, const std::string& safePath);
 
+// The list of the pictures the last download could not fetch, "path<TAB>reason" lines, kept in
+// the cache folder; not a picture.
+inline constexpr const char* kPictureFailuresFile = ".failures";
+
 // What the cache holds: its files and their bytes (temporary files of a write in progress are
 // not counted).
 struct TPictureCacheSize {

@@ -30,4 +30,6 @@ int RunDeckStats(ToolContext& ctx);
 
 int RunReportCommand(ToolContext& ctx); // tmtool report
 
+int RunPicturesCommand(ToolContext& ctx); // fetch, status; with the GUI build only
+
 } // namespace tallowmere::tool

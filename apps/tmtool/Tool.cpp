@@ -28,6 +28,10 @@ const Family kFamilies[] = {
     {"deck", "show, export, normalize, name and check deck files", RunDeckCommand},
     {"report", "write one text report of many deck files", RunReportCommand},
     {"format", "import tournament formats as custom format files (import-hjson)", RunFormatCommand},
+#ifdef TALLOWMERE_TOOL_PRINT
+    {"pictures", "fetch the card pictures into the picture cache, or say what it keeps",
+     RunPicturesCommand},
+#endif
 };
 
 } // namespace

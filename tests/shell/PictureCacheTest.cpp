@@ -87,6 +87,7 @@ TEST(PictureCacheTest, SizeCountsKeptFilesAndClearingEmptiesTheCache) {
     test::WriteBytes(cache + "decipher/a.jpg", "12345");
     test::WriteBytes(cache + "b.png", "123");
     test::WriteBytes(cache + "b.png.tmp-99", "half");
+    test::WriteBytes(cache + kPictureFailuresFile, "c.jpg\tnot on the server\n");
     const TPictureCacheSize size = MeasurePictureCache(cache);
     EXPECT_EQ(size.Files, 2);
     EXPECT_EQ(size.Bytes, 8);
