@@ -7,9 +7,13 @@
 #include "PictureCache.h"
 #include "PictureTexts.h"
 
+#include <QFile>
+#include <QFutureWatcher>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QRandomGenerator>
 #include <QUrl>
+#include <QtConcurrent/QtConcurrentRun>
 #include <filesystem>
 
 namespace tallowmere {
@@ -108,6 +112,7 @@ void TPictureFetcher::SetPaused(bool paused) {
 
 void TPictureFetcher::Cancel() {
     queue_.clear();
+    ++generation_;
     const auto replies = running_.keys();
     for (QNetworkReply* reply : replies) {
         running_[reply].cancelled = true;
@@ -116,7 +121,7 @@ void TPictureFetcher::Cancel() {
 }
 
 void TPictureFetcher::StartNext() {
-    while (!paused_ && !queue_.empty() && running_.size() < limits_.Jobs) {
+    while (!paused_ && !queue_.empty() && running_.size() + checking_ < limits_.Jobs) {
         TJob job = std::move(queue_.front());
         queue_.pop_front();
         Start(std::move(job));
@@ -172,7 +177,36 @@ void TPictureFetcher::OnReadyRead(QNetworkReply* reply) {
     it->body.append(chunk);
 }
 
-TFetchOutcome TPictureFetcher::Judge(QNetworkReply* reply, TJob& job) {
+namespace {
+
+// Off the UI thread: the body decoded as the picture its name says, then written atomically.
+TFetchOutcome CheckAndKeep(const QByteArray& body, const QString& target) {
+    if (DecodeCardPicture(body, target).isNull())
+        return TFetchOutcome::NotAPicture;
+    // A temporary file renamed over the target: a reader never sees half a picture. The cache
+    // needs no flush to disk: a picture a crash damaged reads as missing and is fetched again.
+    namespace fs = std::filesystem;
+    const fs::path path(ToNativePath(target));
+    std::error_code error;
+    fs::create_directories(path.parent_path(), error);
+    const fs::path temporary =
+        path.string() + ".tmp-" + std::to_string(QRandomGenerator::global()->generate());
+    QFile file(FromNativePath(temporary.string()));
+    const bool written = file.open(QIODevice::WriteOnly | QIODevice::NewOnly) &&
+                         file.write(body) == body.size() && file.flush();
+    file.close();
+    if (written)
+        fs::rename(temporary, path, error);
+    if (!written || error) {
+        fs::remove(temporary, error);
+        return TFetchOutcome::CouldNotKeep;
+    }
+    return TFetchOutcome::Kept;
+}
+
+} // namespace
+
+std::optional<TFetchOutcome> TPictureFetcher::Judge(QNetworkReply* reply, const TJob& job) {
     if (job.tooLarge)
         return TFetchOutcome::TooLarge;
     if (job.badRedirect)
@@ -213,17 +247,7 @@ TFetchOutcome TPictureFetcher::Judge(QNetworkReply* reply, TJob& job) {
     const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
     if (length.isValid() && length.toLongLong() != job.body.size())
         return TFetchOutcome::CutOff;
-    if (DecodeCardPicture(job.body, job.target).isNull())
-        return TFetchOutcome::NotAPicture;
-    try {
-        const std::string target = ToNativePath(job.target);
-        std::error_code error;
-        std::filesystem::create_directories(std::filesystem::path(target).parent_path(), error);
-        WriteFileAtomically(target, std::string_view(job.body.constData(), job.body.size()));
-    } catch (const TmError&) {
-        return TFetchOutcome::CouldNotKeep;
-    }
-    return TFetchOutcome::Kept;
+    return std::nullopt;
 }
 
 void TPictureFetcher::OnFinished(QNetworkReply* reply) {
@@ -234,11 +258,36 @@ void TPictureFetcher::OnFinished(QNetworkReply* reply) {
     TJob job = std::move(*it);
     running_.erase(it);
     reply->deleteLater();
-    if (!job.cancelled) {
-        const TFetchOutcome outcome = Judge(reply, job);
-        emit Finished(job.imageFile, outcome,
-                      outcome == TFetchOutcome::Kept ? job.target : QString());
+    if (job.cancelled) {
+        StartNext();
+        if (Idle())
+            emit BecameIdle();
+        return;
     }
+    if (const std::optional<TFetchOutcome> fault = Judge(reply, job)) {
+        Report(job, *fault);
+        return;
+    }
+    ++checking_;
+    QFuture<TFetchOutcome> checking = QtConcurrent::run(CheckAndKeep, job.body, job.target);
+    auto* watcher = new QFutureWatcher<TFetchOutcome>(this);
+    const int generation = generation_;
+    connect(watcher, &QFutureWatcher<TFetchOutcome>::finished, this,
+            [this, watcher, generation, checked = std::move(job)] {
+                watcher->deleteLater();
+                --checking_;
+                if (generation == generation_) {
+                    Report(checked, watcher->result());
+                } else if (Idle()) {
+                    emit BecameIdle();
+                }
+            });
+    watcher->setFuture(checking);
+    StartNext();
+}
+
+void TPictureFetcher::Report(const TJob& job, TFetchOutcome outcome) {
+    emit Finished(job.imageFile, outcome, outcome == TFetchOutcome::Kept ? job.target : QString());
     StartNext();
     if (Idle())
         emit BecameIdle();

@@ -10,6 +10,7 @@
 #include <QObject>
 #include <QString>
 #include <deque>
+#include <optional>
 #include <string>
 
 class QNetworkReply;
@@ -62,7 +63,7 @@ public:
 
     int Queued() const { return static_cast<int>(queue_.size()); }
     int Running() const { return static_cast<int>(running_.size()); }
-    bool Idle() const { return queue_.empty() && running_.isEmpty(); }
+    bool Idle() const { return queue_.empty() && running_.isEmpty() && checking_ == 0; }
     qint64 BytesReceived() const { return bytesReceived_; }
 
 signals:
@@ -88,13 +89,17 @@ private:
     void Start(TJob job);
     void OnReadyRead(QNetworkReply* reply);
     void OnFinished(QNetworkReply* reply);
-    TFetchOutcome Judge(QNetworkReply* reply, TJob& job);
+    // The outcome a reply already settles (a fault), or none when its body is to be checked.
+    std::optional<TFetchOutcome> Judge(QNetworkReply* reply, const TJob& job);
+    void Report(const TJob& job, TFetchOutcome outcome);
     bool Known(const std::string& imageFile) const;
 
     QNetworkAccessManager network_;
     TFetchLimits limits_;
     std::deque<TJob> queue_;
     QHash<QNetworkReply*, TJob> running_;
+    int checking_ = 0;   // bodies being checked and written on a worker thread
+    int generation_ = 0; // raised by Cancel: what was on its way is not reported
     bool paused_ = false;
     qint64 bytesReceived_ = 0;
 };
