@@ -121,7 +121,8 @@ void TPictureFetcher::Cancel() {
 }
 
 void TPictureFetcher::StartNext() {
-    while (!paused_ && !queue_.empty() && running_.size() + checking_ < limits_.Jobs) {
+    // Checking runs on the worker threads: the network goes on meanwhile.
+    while (!paused_ && !queue_.empty() && running_.size() < limits_.Jobs) {
         TJob job = std::move(queue_.front());
         queue_.pop_front();
         Start(std::move(job));
