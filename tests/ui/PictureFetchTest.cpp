@@ -3,10 +3,15 @@
 // nothing kept; the lookup order, the once-only failures and the picture window's loading note
 // are driven through the card display as a user sees them.
 #include "CardDisplayFixture.h"
+#include "CardDisplayTool.h"
+#include "DrawDeckPage.h"
+#include "EditorStatusBar.h"
+#include "MainWindow.h"
 #include "PictureCache.h"
 #include "PictureFetcher.h"
 #include "PictureSource.h"
 #include "TestPictureServer.h"
+#include "ToolWindowSet.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -68,6 +73,7 @@ private slots:
     void pictureWindowShowsLoadingThenThePictureWithoutTakingTheFocus();
     void aDamagedCachedPictureIsFetchedAgain();
     void noServerSetContactsNoServer();
+    void editorShowsAFetchedPictureAndSaysAFailureInItsStatusBar();
 };
 
 void PictureFetchTest::faultsEndWithAClearOutcomeAndNothingKept_data() {
@@ -295,6 +301,38 @@ void PictureFetchTest::noServerSetContactsNoServer() {
     QVERIFY(!s.d.picture->HasPicture());
     QTest::qWait(50);
     QCOMPARE(s.http.AllRequests(), 0);
+}
+
+void PictureFetchTest::editorShowsAFetchedPictureAndSaysAFailureInItsStatusBar() {
+    TempDir xdg;
+    qputenv("XDG_CACHE_HOME", QByteArray::fromStdString(xdg.Path().string()));
+    EditorFixture f("[GeneralOptions]\r\nGUILanguage=EN\r\nCardLanguage=EN\r\n");
+    TestPictureServer http;
+    http.Serve("/set1/1R290.jpg", MakePicture("jpeg"));
+    f.config.PictureServer = http.Address().toStdString();
+    f.Card("1R290")->ImageFile = "set1/1R290.jpg";
+    f.Card("1R364")->ImageFile = "set1/missing.jpg";
+    TfmMain window(f.config);
+    InstallCardDisplay(window);
+    window.show();
+    QTest::mouseClick(window.ToolWindows().Toggle(TToolWindow::CardDisplay), Qt::LeftButton);
+    auto* display =
+        qobject_cast<TfmCardDisplay*>(window.ToolWindows().Window(TToolWindow::CardDisplay));
+    QTest::mouseClick(display->findChild<QToolButton*>("SBShowImage"), Qt::LeftButton);
+    TfmCardImageDisplay* picture = display->ImageWindow();
+
+    emit window.DrawDeckPage(TDeckSide::FreePeoples).CardShown(f.Card("1R290"));
+    QVERIFY(picture->Loading());
+    QVERIFY(QTest::qWaitFor([&] { return picture->HasPicture(); }, 10000));
+    QVERIFY(fs::is_regular_file(PictureCacheDir(f.config) + "set1/1R290.jpg"));
+
+    emit window.DrawDeckPage(TDeckSide::FreePeoples).CardShown(f.Card("1R364"));
+    QVERIFY(QTest::qWaitFor([&] { return !picture->Loading(); }, 10000));
+    QVERIFY(!picture->HasPicture());
+    const QString note = window.StatusBar().NoteText();
+    QVERIFY2(note.contains("set1/missing.jpg") && note.contains("not on the server"),
+             qPrintable(note));
+    qunsetenv("XDG_CACHE_HOME");
 }
 
 QTEST_MAIN(PictureFetchTest)
