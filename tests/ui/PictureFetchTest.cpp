@@ -242,6 +242,11 @@ void PictureFetchTest::aFailedPictureIsNotAskedAgainAndEachKindOfFailureIsSaidOn
     QVERIFY(said.first().first().toString().contains("set1/1R364.jpg"));
     QVERIFY(said.first().first().toString().contains("not on the server"));
     QVERIFY(!s.source.Find(s.card).Loading);
+    // A mended address asks again.
+    s.server = s.http.Address().toStdString() + "mended/";
+    QVERIFY(s.source.Find(s.card).Loading);
+    QVERIFY(QTest::qWaitFor([&] { return s.source.Fetcher().Idle(); }, 10000));
+    QCOMPARE(s.http.Requests("/mended/set1/1R364.jpg"), 1);
 }
 
 void PictureFetchTest::pictureWindowShowsLoadingThenThePictureWithoutTakingTheFocus() {

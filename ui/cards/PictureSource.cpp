@@ -49,6 +49,12 @@ TPictureSource::TFound TPictureSource::Refetch(const TCardInfoItem& card) {
 
 TPictureSource::TFound TPictureSource::StartFetch(const std::string& imageFile,
                                                   const TPicturePlaces& places) {
+    // Another server (the user mended the address) may well have what this one had not.
+    if (places.Server != server_) {
+        server_ = places.Server;
+        failed_.clear();
+        reported_.clear();
+    }
     if (places.Server.empty() || failed_.contains(imageFile))
         return {};
     fetcher_.Fetch(QString::fromStdString(places.Server), FromNativePath(places.CacheDir),

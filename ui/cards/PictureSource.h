@@ -57,6 +57,7 @@ private:
     std::function<TPicturePlaces()> places_;
     TPictureFetcher fetcher_;
     std::set<std::string> failed_;
+    std::string server_;               // the server failed_ holds the failures of
     std::set<TFetchOutcome> reported_; // outcomes said since the last picture arrived
 };
 
