@@ -291,6 +291,7 @@ constexpr InterfaceTextSource kTexts[] = {
     {1328, "Annulé : %1 récupérées, %2 déjà gardées, %3 échecs.",
      "Cancelled: %1 fetched, %2 already kept, %3 failed."},
     {1329, "Dossier du cache :", "Cache folder:"},
+    {1330, "%1 : %2", "%1: %2"},
 };
 
 } // namespace

@@ -33,5 +33,6 @@ inline constexpr int kTextDownloadPaused = 1326;
 inline constexpr int kTextClose = 1327;
 inline constexpr int kTextDownloadCancelled = 1328;
 inline constexpr int kTextPictureCacheFolder = 1329; // label of the cache's place
+inline constexpr int kTextFailureLine = 1330;        // %1 picture path, %2 reason
 
 } // namespace tallowmere

@@ -134,7 +134,7 @@ void TImageLibraryPage::ShowCacheSize() {
     cacheSize_->setText(
         Text(kTextPictureCacheSize).arg(size.Files).arg(QLocale().formattedDataSize(size.Bytes)));
     cacheSize_->setAccessibleName(cacheSize_->text());
-    cacheSize_->setToolTip(FromNativePath(dir));
+    cacheSize_->setToolTip(Text(kTextPictureCacheFolder) + QLatin1Char(' ') + FromNativePath(dir));
     clearCache_->setEnabled(size.Files > 0);
     downloadAll_->setEnabled(!config_.PictureServer.empty());
 }

@@ -136,7 +136,8 @@ void TfmPictureDownload::OnFinished(const std::string& imageFile, TFetchOutcome 
     if (outcome == TFetchOutcome::Kept) {
         ++fetched_;
     } else {
-        failures_.append(FromModel(imageFile) + QStringLiteral(": ") + FetchOutcomeText(outcome));
+        failures_.append(
+            Text(kTextFailureLine).arg(FromModel(imageFile), FetchOutcomeText(outcome)));
         failuresView_->appendPlainText(failures_.back());
     }
 }
