@@ -170,6 +170,9 @@ public:
 
     // ImageLibrary, DefaultDirectories (each ProgramDir by default)
     std::string LibraryPath;
+    // The picture server's address (http or https) missing pictures are fetched from; empty: the
+    // program contacts no server.
+    std::string PictureServer;
     std::string OpenDir;
     std::string SaveDir;
     std::string HTMLExportDir;

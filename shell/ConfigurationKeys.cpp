@@ -151,6 +151,7 @@ int MainTopPlus100(const C& c, TScreenSize) {
 std::vector<TConfigurationKey> BuildKeys() {
     return {
         Folder("ImageLibrary", "LibraryPath", G::GeneralSettings, &C::LibraryPath),
+        Text("ImageLibrary", "PictureServer", G::GeneralSettings, &C::PictureServer, ""),
         DocumentFolder("DefaultDirectories", "OpenDir", G::GeneralSettings, &C::OpenDir),
         DocumentFolder("DefaultDirectories", "SaveDir", G::GeneralSettings, &C::SaveDir),
         DocumentFolder("DefaultDirectories", "HTMLExportDir", G::GeneralSettings,

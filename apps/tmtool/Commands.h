@@ -33,5 +33,6 @@ int RunDeckHand(ToolContext& ctx);
 int RunReportCommand(ToolContext& ctx); // tmtool report
 
 int RunCollectionCommand(ToolContext& ctx); // show, set, add, need
+int RunPicturesCommand(ToolContext& ctx); // fetch, status; with the GUI build only
 
 } // namespace tallowmere::tool

@@ -30,6 +30,10 @@ const Family kFamilies[] = {
     {"format", "import tournament formats as custom format files (import-hjson)", RunFormatCommand},
     {"collection", "show and change the cards you own, and what decks still need",
      RunCollectionCommand},
+#ifdef TALLOWMERE_TOOL_PRINT
+    {"pictures", "fetch the card pictures into the picture cache, or say what it keeps",
+     RunPicturesCommand},
+#endif
 };
 
 } // namespace

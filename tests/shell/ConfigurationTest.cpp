@@ -315,6 +315,7 @@ struct KeyRow {
 
 const KeyRow kRows[] = {
     {"ImageLibrary", "LibraryPath", "/a/pics/", "/b/pics/"},
+    {"ImageLibrary", "PictureServer", "http://a.test/", "https://b.test/pics/"},
     {"DefaultDirectories", "OpenDir", "/a/open/", "/b/open/"},
     {"DefaultDirectories", "SaveDir", "/a/save/", "/b/save/"},
     {"DefaultDirectories", "HTMLExportDir", "/a/html/", "/b/html/"},
@@ -420,6 +421,7 @@ const SaveCase kSaveCases[] = {
     {"SaveGeneralSettings",
      &TdmConfiguration::SaveGeneralSettings,
      {"ImageLibrary/LibraryPath",
+      "ImageLibrary/PictureServer",
       "DefaultDirectories/OpenDir",
       "DefaultDirectories/SaveDir",
       "DefaultDirectories/HTMLExportDir",

@@ -9,6 +9,7 @@
 #include "CardTextView.h"
 #include "CardTexts.h"
 #include "ModelText.h"
+#include "PictureSource.h"
 #include "Pictures.h"
 #include "ScreenArea.h"
 
@@ -219,6 +220,22 @@ void TfmCardDisplay::SetPictureFoldersSource(std::function<std::vector<std::stri
     RefreshImage();
 }
 
+void TfmCardDisplay::SetPictureSource(TPictureSource* source) {
+    if (pictureSource_ != nullptr)
+        disconnect(pictureSource_, nullptr, this, nullptr);
+    pictureSource_ = source;
+    if (source != nullptr) {
+        // Only the picture window changes: the focus and the errata's scroll stay where they are.
+        const auto settled = [this](const std::string& imageFile) {
+            if (current_ != nullptr && current_->ImageFile == imageFile)
+                RefreshImage();
+        };
+        connect(source, &TPictureSource::PictureArrived, this, settled);
+        connect(source, &TPictureSource::PictureFailed, this, settled);
+    }
+    RefreshImage();
+}
+
 bool TfmCardDisplay::ErratumShown() const {
     return showErratum_->isChecked();
 }
@@ -317,9 +334,7 @@ void TfmCardDisplay::RefreshImage(bool displayVisible) {
     }
     if (displayVisible && showImage_->isChecked()) {
         if (current_ != nullptr) {
-            const std::vector<std::string> folders =
-                pictureFolders_ ? pictureFolders_() : std::vector<std::string>{std::string()};
-            imageWindow_->ShowPicture(CardPicturePath(folders, *current_));
+            ShowCurrentPicture();
         } else {
             imageWindow_->ShowNoPicture();
         }
@@ -329,6 +344,22 @@ void TfmCardDisplay::RefreshImage(bool displayVisible) {
     } else if (imageWindow_->isVisible()) {
         imageWindow_->hide();
     }
+}
+
+void TfmCardDisplay::ShowCurrentPicture() {
+    if (pictureSource_ == nullptr) {
+        const std::vector<std::string> folders =
+            pictureFolders_ ? pictureFolders_() : std::vector<std::string>{std::string()};
+        imageWindow_->ShowPicture(CardPicturePath(folders, *current_));
+        return;
+    }
+    TPictureSource::TFound found = pictureSource_->Find(*current_);
+    if (!found.Path.isEmpty() && !imageWindow_->ShowPicture(found.Path) && found.FromCache)
+        found = pictureSource_->Refetch(*current_); // a damaged cached file counts as missing
+    if (found.Loading)
+        imageWindow_->ShowLoading();
+    else if (found.Path.isEmpty())
+        imageWindow_->ShowNoPicture();
 }
 
 void TfmCardDisplay::OpenCopyMenu() {

@@ -21,6 +21,7 @@ class TCardFace;
 class TCardInfoItem;
 class TCardTextView;
 class TfmCardImageDisplay;
+class TPictureSource;
 
 class TfmCardDisplay : public QWidget {
     Q_OBJECT
@@ -47,6 +48,10 @@ public:
     // The picture folders, first choice first, asked at each refresh so that a folder chosen in
     // the options applies at once.
     void SetPictureFoldersSource(std::function<std::vector<std::string>()> source);
+    // Where pictures come from beyond the folders (the cache and the picture server): when set,
+    // it is asked instead of the folders source, and a picture that arrives for the card shown
+    // replaces the loading note at once. Not owned.
+    void SetPictureSource(TPictureSource* source);
 
     const TCardInfoItem* CurrentCard() const { return current_; }
     bool ErratumShown() const;
@@ -68,6 +73,7 @@ private:
     void BuildMenu();
     void Render();
     void RefreshImage(bool displayVisible);
+    void ShowCurrentPicture();
     void FitErratum();
     void OpenCopyMenu();
     void Copy(TCardCopy kind);
@@ -80,6 +86,7 @@ private:
     QMenu* copyMenu_ = nullptr;
     TfmCardImageDisplay* imageWindow_ = nullptr;
     std::function<std::vector<std::string>()> pictureFolders_;
+    TPictureSource* pictureSource_ = nullptr;
 
     const TCardInfoItem* current_ = nullptr;
     bool currentIsSite_ = false;

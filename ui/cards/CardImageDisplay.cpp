@@ -4,6 +4,7 @@
 #include "CardPicture.h"
 #include "CardTexts.h"
 #include "ModelText.h"
+#include "PictureTexts.h"
 #include "ScreenArea.h"
 
 #include <QGuiApplication>
@@ -38,8 +39,13 @@ TfmCardImageDisplay::TfmCardImageDisplay(QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     setObjectName("fmCardImageDisplay");
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // The picture follows the card the user chose elsewhere: it never takes the keyboard from
+    // there.
+    setAttribute(Qt::WA_ShowWithoutActivating);
     setMinimumSize(0, 0);
     resize(kPictureStripWidth, kStripHeight);
+    // Pictures shown lately, by their size in kilobytes: about 48 MB of decoded cards.
+    decoded_.setMaxCost(48 * 1024);
     ApplyLanguage();
 }
 
@@ -51,7 +57,10 @@ void TfmCardImageDisplay::ApplyLanguage() {
 }
 
 void TfmCardImageDisplay::UpdateDescription() {
-    setAccessibleDescription(HasPicture() ? QString() : FromModel(GUIText(kTextNoPicture)));
+    if (loading_)
+        setAccessibleDescription(FromModel(GUIText(kTextPictureLoading)));
+    else
+        setAccessibleDescription(HasPicture() ? QString() : FromModel(GUIText(kTextNoPicture)));
 }
 
 QScreen* TfmCardImageDisplay::ShownScreen() const {
@@ -78,32 +87,52 @@ void TfmCardImageDisplay::KeepOnScreen() {
         move(within);
 }
 
-void TfmCardImageDisplay::ShowPicture(const QString& path) {
+bool TfmCardImageDisplay::ShowPicture(const QString& path) {
     if (path.isEmpty()) {
         ShowNoPicture();
-        return;
+        return false;
     }
     if (path == lastImagePath_ && HasPicture()) {
-        return;
+        return true;
     }
-    picture_ = LoadCardPicture(path);
+    if (const QImage* kept = decoded_.object(path)) {
+        picture_ = *kept;
+    } else {
+        picture_ = LoadCardPicture(path);
+        if (!picture_.isNull())
+            decoded_.insert(path, new QImage(picture_),
+                            qMax<qsizetype>(1, picture_.sizeInBytes() / 1024));
+    }
     scaled_ = QPixmap();
     if (picture_.isNull()) {
         ShowNoPicture();
-        return;
+        return false;
     }
+    loading_ = false;
     lastImagePath_ = path;
     resize(PictureClientSize());
     KeepOnScreen();
     UpdateDescription();
     update();
+    return true;
 }
 
 void TfmCardImageDisplay::ShowNoPicture() {
     picture_ = QImage();
     scaled_ = QPixmap();
+    loading_ = false;
     lastImagePath_.clear();
     resize(kPictureStripWidth, 0);
+    UpdateDescription();
+    update();
+}
+
+void TfmCardImageDisplay::ShowLoading() {
+    picture_ = QImage();
+    scaled_ = QPixmap();
+    loading_ = true;
+    lastImagePath_.clear();
+    resize(kPictureStripWidth, kStripHeight);
     UpdateDescription();
     update();
 }
@@ -111,6 +140,12 @@ void TfmCardImageDisplay::ShowNoPicture() {
 void TfmCardImageDisplay::paintEvent(QPaintEvent* event) {
     QPainter p(this);
     p.fillRect(event->rect(), Qt::black);
+    if (loading_) {
+        p.setPen(QColor(0xc8, 0xc8, 0xc8));
+        p.drawText(rect().adjusted(4, 0, -4, 0), Qt::AlignVCenter | Qt::AlignLeft,
+                   FromModel(GUIText(kTextPictureLoading)));
+        return;
+    }
     if (picture_.isNull()) {
         return;
     }

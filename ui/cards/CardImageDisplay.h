@@ -4,6 +4,7 @@
 // proportions. Without a picture it is an empty strip under its caption.
 #pragma once
 
+#include <QCache>
 #include <QImage>
 #include <QPixmap>
 #include <QSize>
@@ -27,10 +28,14 @@ class TfmCardImageDisplay : public QWidget {
 public:
     explicit TfmCardImageDisplay(QWidget* parent = nullptr);
 
-    // The picture at `path`, read unless it is the one shown already; an empty path or a file
-    // that cannot be read gives the empty strip.
-    void ShowPicture(const QString& path);
+    // The picture at `path`, read unless it is the one shown already (or one of the last few
+    // shown, kept decoded); an empty path or a file that cannot be read gives the empty strip.
+    // Returns whether the picture shows.
+    bool ShowPicture(const QString& path);
     void ShowNoPicture();
+    // The strip with a small note while the picture is on its way; the picture replaces it.
+    void ShowLoading();
+    bool Loading() const { return loading_; }
     void ApplyLanguage();
 
     bool HasPicture() const { return !picture_.isNull(); }
@@ -49,6 +54,9 @@ private:
     void KeepOnScreen();
 
     QImage picture_;
+    bool loading_ = false;
+    // The last pictures shown, decoded: stepping back and forth through cards reads no file.
+    QCache<QString, QImage> decoded_;
     QString lastImagePath_;
     QPixmap scaled_; // the picture at the last painted size, in device pixels
 };

@@ -64,15 +64,21 @@ QString CardPicturePath(const std::vector<std::string>& folders, const TCardInfo
 }
 
 QImage LoadCardPicture(const QString& path) {
-    const QByteArray format = FormatOfExtension(path);
-    if (format.isEmpty()) {
+    if (FormatOfExtension(path).isEmpty()) {
         return {};
     }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         return {};
     }
-    QByteArray bytes = file.readAll();
+    return DecodeCardPicture(file.readAll(), path);
+}
+
+QImage DecodeCardPicture(QByteArray bytes, const QString& path) {
+    const QByteArray format = FormatOfExtension(path);
+    if (format.isEmpty()) {
+        return {};
+    }
     if (format == "jpeg" && !EndsLikeJpeg(bytes)) {
         return {};
     }

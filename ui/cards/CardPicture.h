@@ -21,5 +21,7 @@ QString CardPicturePath(const std::vector<std::string>& folders, const TCardInfo
 // format we decode (JPEG, bitmap, PNG), or its content is damaged or of another format: a JPEG
 // cut short is refused rather than shown half grey.
 QImage LoadCardPicture(const QString& path);
+// The same from bytes already read, decoded by the extension of `path`.
+QImage DecodeCardPicture(QByteArray bytes, const QString& path);
 
 } // namespace tallowmere

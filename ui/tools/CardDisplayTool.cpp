@@ -4,7 +4,10 @@
 #include "CardImageDisplay.h"
 #include "Configuration.h"
 #include "EditorLanguage.h"
+#include "EditorStatusBar.h"
 #include "MainWindow.h"
+#include "PictureCache.h"
+#include "PictureSource.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -39,6 +42,16 @@ TCardDisplayTool::TCardDisplayTool(TfmMain& window, TfmCardDisplay& display,
     });
     const TdmConfiguration& config = window.Context().Config;
     display.SetPictureFoldersSource([&config] { return config.PictureFolders(); });
+    auto* source = new TPictureSource(
+        [&config] {
+            return TPicturePlaces{config.PictureFolders(), PictureCacheDir(config),
+                                  config.PictureServer};
+        },
+        this);
+    // A failed picture is a passing note, not a box: the user keeps working with the card text.
+    connect(source, &TPictureSource::FetchFailed, this,
+            [&window](const QString& message) { window.StatusBar().ShowNote(message); });
+    display.SetPictureSource(source);
     display.SetImageWindow(&picture);
 }
 

@@ -1,4 +1,4 @@
-// The file naming, image library and custom format pages of the general options window.
+// The file naming and custom format pages of the general options window.
 #include "AppLanguages.h"
 #include "CardDataInstall.h"
 #include "CardInfoList.h"
@@ -104,51 +104,6 @@ void TFileNamingPage::ApplyLanguage() {
     template_->setAccessibleDescription(info_->text());
     help_->setPlainText(MultiLineText(GUIText(221)));
     help_->setAccessibleName(FromModel(GUIText(kTextFileNameHelp)));
-}
-
-// --- Image library -----------------------------------------------------------------------------
-
-TImageLibraryPage::TImageLibraryPage(TdmConfiguration& config, QWidget* parent)
-    : QWidget(parent), config_(config) {
-    setObjectName("TSCardImages");
-    label_ = new QLabel(this);
-    label_->setObjectName("LACardImages");
-    label_->setWordWrap(true);
-    folder_ = MakeShownPath(this, "EDImageLibrary");
-    choose_ = MakeFileButton(this, "SBChooseDir", QStyle::SP_DirOpenIcon);
-    label_->setBuddy(folder_);
-    connect(choose_, &QToolButton::clicked, this, &TImageLibraryPage::ChooseFolder);
-
-    auto* grid = new QGridLayout(this);
-    grid->addWidget(label_, 0, 0, 1, 2);
-    grid->addWidget(folder_, 1, 0);
-    grid->addWidget(choose_, 1, 1);
-    grid->setRowStretch(2, 1);
-}
-
-void TImageLibraryPage::Load() {
-    folder_->setText(FromNativePath(config_.LibraryPath));
-}
-
-void TImageLibraryPage::ChooseFolder() {
-    const auto chosen =
-        tallowmere::ChooseFolder(this, label_->text(), FromNativePath(config_.LibraryPath));
-    if (!chosen)
-        return;
-    // In force at once, for the card picture window too; the file gets it with the general
-    // settings (OK here, or when the editor closes).
-    QString folder = *chosen;
-    if (!folder.endsWith(QLatin1Char('/')))
-        folder += QLatin1Char('/');
-    config_.LibraryPath = ToNativePath(folder);
-    Load();
-}
-
-void TImageLibraryPage::ApplyLanguage() {
-    label_->setText(FromModel(GUIText(363)));
-    folder_->setAccessibleName(label_->text());
-    choose_->setToolTip(label_->text());
-    choose_->setAccessibleName(label_->text());
 }
 
 // --- Custom format -----------------------------------------------------------------------------

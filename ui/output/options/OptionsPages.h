@@ -16,6 +16,7 @@ class QFontComboBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
+class QPushButton;
 class QToolButton;
 
 namespace tallowmere {
@@ -86,6 +87,8 @@ private:
     QPlainTextEdit* help_;
 };
 
+// The card pictures: the library folder, the picture server missing pictures are fetched from,
+// the picture cache (its size, clearing it) and the download of every picture.
 class TImageLibraryPage : public QWidget {
 public:
     TImageLibraryPage(TdmConfiguration& config, QWidget* parent);
@@ -94,11 +97,22 @@ public:
 
 private:
     void ChooseFolder();
+    void ServerEdited(const QString& text);
+    void ShowCacheSize();
+    void ClearCache();
+    void DownloadAll();
 
     TdmConfiguration& config_;
     QLabel* label_;
     QLineEdit* folder_;
     QToolButton* choose_;
+    QLabel* serverLabel_;
+    QLineEdit* server_;
+    QPushButton* community_;
+    QLabel* serverRefused_;
+    QLabel* cacheSize_;
+    QPushButton* clearCache_;
+    QPushButton* downloadAll_;
 };
 
 class TCustomFormatPage : public QWidget {
