@@ -292,6 +292,15 @@ void TfmCardDisplay::ClearCard() {
     RefreshImage();
 }
 
+void TfmCardDisplay::RefreshCard() {
+    if (current_ == nullptr)
+        return;
+    if (isVisible())
+        Render();
+    else
+        renderPending_ = true;
+}
+
 // Draws the current card. Only a visible window draws: choosing cards while it is hidden (a
 // key held down in a long list) costs nothing here.
 void TfmCardDisplay::Render() {

@@ -34,6 +34,8 @@ public:
     // A site; none clears the window.
     void ShowSite(const TCardInfoItem* site);
     void ClearCard();
+    // The card shown drawn again: its owned copies changed.
+    void RefreshCard();
     // Captions and menu texts in the interface language; the card shown follows.
     void ApplyLanguage();
 

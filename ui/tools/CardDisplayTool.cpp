@@ -2,6 +2,8 @@
 
 #include "CardDisplay.h"
 #include "CardImageDisplay.h"
+#include "CardInfoList.h"
+#include "CollectionKeeper.h"
 #include "Configuration.h"
 #include "EditorLanguage.h"
 #include "EditorStatusBar.h"
@@ -10,7 +12,9 @@
 #include "PictureSource.h"
 
 #include <QGuiApplication>
+#include <QKeySequence>
 #include <QScreen>
+#include <QShortcut>
 
 namespace tallowmere {
 
@@ -53,6 +57,25 @@ TCardDisplayTool::TCardDisplayTool(TfmMain& window, TfmCardDisplay& display,
             [&window](const QString& message) { window.StatusBar().ShowNote(message); });
     display.SetPictureSource(source);
     display.SetImageWindow(&picture);
+    WatchOwnedCopies(window);
+}
+
+// The owned copies the display reads out change from it too, with the keys of the source
+// grids, saved and undone by the collection's keeper; any change redraws the card shown.
+void TCardDisplayTool::WatchOwnedCopies(TfmMain& window) {
+    TEditorContext& context = window.Context();
+    TCollectionKeeper& keeper = TCollectionKeeper::Of(&window, context.Config);
+    connect(&keeper, &TCollectionKeeper::OwnedChanged, this, [this] { display_.RefreshCard(); });
+    const auto step = [this, &context, &keeper](int delta) {
+        if (const TCardInfoItem* card = display_.CurrentCard())
+            keeper.StepOwned(context.Catalogue.FindByID(card->ID), delta);
+    };
+    const std::pair<const char*, int> keys[] = {{"Ctrl++", 1}, {"Ctrl+=", 1}, {"Ctrl+-", -1}};
+    for (const auto& [sequence, delta] : keys) {
+        auto* shortcut = new QShortcut(QKeySequence(QString::fromLatin1(sequence)), &display_);
+        shortcut->setContext(Qt::WindowShortcut);
+        connect(shortcut, &QShortcut::activated, this, [step, delta] { step(delta); });
+    }
 }
 
 void TCardDisplayTool::ShowCard(const TCardInfoItem* card) {

@@ -26,6 +26,8 @@ public:
     void StoreSettings(TdmConfiguration& config) const override;
 
 private:
+    void WatchOwnedCopies(TfmMain& window);
+
     TfmCardDisplay& display_;
     TfmCardImageDisplay& picture_;
 };

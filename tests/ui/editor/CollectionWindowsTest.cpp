@@ -4,6 +4,8 @@
 // list of the open deck beside the deck check, and several decks counted together. What is
 // checked is what the windows show and the bytes of Collection.txt.
 #include "AppLanguages.h"
+#include "CardDisplay.h"
+#include "CardDisplayTool.h"
 #include "CardGridCells.h"
 #include "CardInfo.h"
 #include "CardInfoList.h"
@@ -105,6 +107,7 @@ class CollectionWindowsTest : public QObject {
     Q_OBJECT
 private slots:
     void ownedCountsChangeInTheGridAndUndoApartFromTheDeck();
+    void ownedCountsChangeFromTheCardDisplay();
     void aSaveThatFailsChangesNothing();
     void aListIsImportedThroughThePreviewAndExportedBack();
     void theNeedListAgreesWithTheDeckCheck();
@@ -151,6 +154,35 @@ void CollectionWindowsTest::ownedCountsChangeInTheGridAndUndoApartFromTheDeck() 
     for (int i = 0; i <= before; ++i)
         QTest::keyClick(c.Source(), Qt::Key_Minus, Qt::ControlModifier);
     QCOMPARE(card->CollectionQuantity, 0);
+}
+
+// The card display reads out the owned copies and changes them with the grid's keys.
+void CollectionWindowsTest::ownedCountsChangeFromTheCardDisplay() {
+    CollectionFixture c;
+    InstallCardDisplay(*c.window);
+    auto* display = c.window->findChild<TfmCardDisplay*>();
+    QVERIFY(display);
+    TCardInfoItem* card = c.SourceCard(0);
+    const int before = card->CollectionQuantity;
+    display->show();
+    display->ShowCard(card);
+    QApplication::setActiveWindow(display);
+    QTRY_VERIFY(display->isActiveWindow());
+
+    QTest::keyClick(display, Qt::Key_Plus, Qt::ControlModifier);
+    QTest::keyClick(display, Qt::Key_Plus, Qt::ControlModifier);
+    QCOMPARE(card->CollectionQuantity, before + 2);
+    QVERIFY(HasLine(test::ReadBytes(c.File()), card->ID + "\t" + std::to_string(before + 2)));
+    // The grid's count follows, and one step of the collection's undo takes one copy back.
+    QCOMPARE(c.Source()->model()->index(0, kSourceOwned).data().toString(),
+             QString::number(before + 2));
+    QTest::keyClick(display, Qt::Key_Minus, Qt::ControlModifier);
+    QCOMPARE(card->CollectionQuantity, before + 1);
+    c.Keeper().UndoStack().undo();
+    c.Keeper().UndoStack().undo();
+    c.Keeper().UndoStack().undo();
+    QCOMPARE(card->CollectionQuantity, before);
+    QCOMPARE(test::ReadBytes(c.File()), c.original);
 }
 
 void CollectionWindowsTest::aSaveThatFailsChangesNothing() {
