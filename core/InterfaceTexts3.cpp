@@ -347,6 +347,8 @@ constexpr InterfaceTextSource kTexts[] = {
     {1395, "Collection", "Collection"},
     {1396, "Deck", "Deck"},
     {1397, "Vider la liste", "Clear the list"},
+    {1398, "Seulement les cartes que montrent les listes de recherche",
+     "Only the cards the source lists show"},
     // Draw odds and sample hands.
     {1450, "Terme de groupe inconnu : ", "Unknown group term: "},
     {1451, "Valeur inconnue dans le groupe : ", "Unknown value in the group: "},

@@ -7,6 +7,7 @@ namespace tallowmere {
 inline constexpr int kTextOwnedCopiesRange = 1350;
 inline constexpr int kTextOwnedHeader = 1351;
 inline constexpr int kTextMyCollection = 1352;
+inline constexpr int kTextSourceListCardsOnly = 1398; // the collection window's filter box
 inline constexpr int kTextImportList = 1353;
 inline constexpr int kTextExportList = 1354;
 inline constexpr int kTextAddToCollection = 1355;

@@ -1,18 +1,23 @@
 #include "CollectionTools.h"
 
 #include "AppLanguages.h"
+#include "CardGridCells.h"
 #include "CollectionKeeper.h"
 #include "CollectionTexts.h"
 #include "CollectionWindow.h"
 #include "DeckNeedsWindow.h"
 #include "DecksTogetherWindow.h"
+#include "DrawDeckPage.h"
 #include "EditorLanguage.h"
 #include "MainWindow.h"
 #include "ModelText.h"
 #include "Pictures.h"
 
+#include <QAbstractItemModel>
+#include <QAbstractItemView>
 #include <QAction>
 #include <QBoxLayout>
+#include <QCheckBox>
 #include <QMenu>
 #include <QToolButton>
 
@@ -24,6 +29,28 @@ void InstallCollectionTools(TfmMain& window) {
     auto* collection = new TfmCollection(context, keeper, &window);
     auto* needs = new TfmDeckNeeds(context, keeper, &window);
     auto* together = new TfmDecksTogether(context, keeper, &window);
+
+    // The source lists' filters, set where the user sets them (quick filters, block and format
+    // menus, advanced filters), also narrow the collection: the cards those lists show.
+    std::vector<QAbstractItemModel*> sources;
+    for (const TDeckSide side : {TDeckSide::FreePeoples, TDeckSide::Shadow})
+        sources.push_back(window.DrawDeckPage(side).SourceGrid()->model());
+    collection->SetSourceListCards([sources] {
+        std::vector<const TCardInfoItem*> cards;
+        for (const QAbstractItemModel* model : sources) {
+            for (int row = 0; row < model->rowCount(); ++row)
+                cards.push_back(model->index(row, 0).data(kCardRole).value<TCardInfoItem*>());
+        }
+        return cards;
+    });
+    for (QAbstractItemModel* model : sources) {
+        const auto follow = [collection] {
+            if (collection->SourceListOnly()->isChecked())
+                collection->Refresh();
+        };
+        QObject::connect(model, &QAbstractItemModel::modelReset, collection, follow);
+        QObject::connect(model, &QAbstractItemModel::layoutChanged, collection, follow);
+    }
 
     // The menu button stands in the toolbar after Options, where the bar has room.
     auto* menu = new QMenu(&window);

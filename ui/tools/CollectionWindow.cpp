@@ -22,6 +22,7 @@
 #include <QAbstractSpinBox>
 #include <QAbstractTableModel>
 #include <QApplication>
+#include <QCheckBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -36,10 +37,12 @@
 #include <QUndoStack>
 #include <QVBoxLayout>
 #include <map>
+#include <unordered_set>
 
 namespace tallowmere {
 
-// The owned cards passing the title filter, in catalogue order; the count is edited in place.
+// The owned cards passing the title filter (and, when given, among the cards the source lists
+// show), in catalogue order; the count is edited in place.
 class TOwnedCardsModel : public QAbstractTableModel {
 public:
     enum Column { Owned, Id, Title, Culture, ColumnCount };
@@ -47,13 +50,14 @@ public:
     TOwnedCardsModel(TEditorContext& context, TCollectionKeeper& collection, QObject* parent)
         : QAbstractTableModel(parent), context_(context), collection_(collection) {}
 
-    void Rebuild(const std::string& filterKey) {
+    void Rebuild(const std::string& filterKey,
+                 const std::unordered_set<const TCardInfoItem*>* shown = nullptr) {
         beginResetModel();
         cards_.clear();
         const TCardInfoList& catalogue = context_.Catalogue;
         for (int i = 0; i < catalogue.Count(); ++i) {
             TCardInfoItem* card = catalogue.Items(i);
-            if (card->CollectionQuantity <= 0)
+            if (card->CollectionQuantity <= 0 || (shown && !shown->contains(card)))
                 continue;
             if (!filterKey.empty() &&
                 MakeSearchKey(DisplayTitle(*card, context_.Language.CardFrench(), false))
@@ -160,11 +164,14 @@ TfmCollection::TfmCollection(TEditorContext& context, TCollectionKeeper& collect
                           Qt::WindowCloseButtonHint),
       context_(context), collection_(collection),
       model_(new TOwnedCardsModel(context, collection, this)), filter_(new QLineEdit(this)),
-      table_(new QTableView(this)), totals_(new QTreeWidget(this)), summary_(new QLabel(this)),
-      filterLabel_(new QLabel(this)), import_(new QPushButton(this)),
-      export_(new QPushButton(this)), undo_(new QPushButton(this)), redo_(new QPushButton(this)) {
+      sourceOnly_(new QCheckBox(this)), table_(new QTableView(this)),
+      totals_(new QTreeWidget(this)), summary_(new QLabel(this)), filterLabel_(new QLabel(this)),
+      import_(new QPushButton(this)), export_(new QPushButton(this)), undo_(new QPushButton(this)),
+      redo_(new QPushButton(this)) {
     setObjectName(QStringLiteral("fmCollection"));
     filter_->setObjectName(QStringLiteral("EDCollectionFilter"));
+    sourceOnly_->setObjectName(QStringLiteral("CBCollectionSourceOnly"));
+    sourceOnly_->hide();
     table_->setObjectName(QStringLiteral("SGCollection"));
     totals_->setObjectName(QStringLiteral("TVCollectionTotals"));
     summary_->setObjectName(QStringLiteral("LACollectionSummary"));
@@ -190,6 +197,7 @@ TfmCollection::TfmCollection(TEditorContext& context, TCollectionKeeper& collect
     auto* filterRow = new QHBoxLayout;
     filterRow->addWidget(filterLabel_);
     filterRow->addWidget(filter_, 1);
+    filterRow->addWidget(sourceOnly_);
     layout->addLayout(filterRow);
     auto* split = new QSplitter(Qt::Horizontal, this);
     split->addWidget(table_);
@@ -218,6 +226,7 @@ TfmCollection::TfmCollection(TEditorContext& context, TCollectionKeeper& collect
     redo_->setEnabled(stack.canRedo());
 
     connect(filter_, &QLineEdit::textChanged, this, &TfmCollection::Refresh);
+    connect(sourceOnly_, &QCheckBox::toggled, this, &TfmCollection::Refresh);
     connect(&collection_, &TCollectionKeeper::OwnedChanged, this, &TfmCollection::Refresh);
     connect(import_, &QPushButton::clicked, this, [this] {
         TFileDialogRequest request;
@@ -268,6 +277,7 @@ bool TfmCollection::eventFilter(QObject* watched, QEvent* event) {
 void TfmCollection::ApplyLanguage() {
     setWindowTitle(FromModel(GUIText(kTextMyCollection)));
     filterLabel_->setText(FromModel(GUIText(192)) + QStringLiteral(" :"));
+    sourceOnly_->setText(FromModel(GUIText(kTextSourceListCardsOnly)));
     import_->setText(FromModel(GUIText(kTextImportList)));
     export_->setText(FromModel(GUIText(kTextExportList)));
     undo_->setText(FromModel(GUIText(kTextUndo)));
@@ -282,7 +292,13 @@ void TfmCollection::ApplyLanguage() {
 void TfmCollection::Refresh() {
     const QModelIndex current = table_->currentIndex();
     const TCardInfoItem* currentCard = model_->Card(current.row());
-    model_->Rebuild(MakeSearchKey(ToModel(filter_->text())));
+    std::unordered_set<const TCardInfoItem*> shown;
+    const bool sourceOnly = sourceListCards_ && sourceOnly_->isChecked();
+    if (sourceOnly) {
+        const std::vector<const TCardInfoItem*> cards = sourceListCards_();
+        shown.insert(cards.begin(), cards.end());
+    }
+    model_->Rebuild(MakeSearchKey(ToModel(filter_->text())), sourceOnly ? &shown : nullptr);
     for (int row = 0; row < model_->rowCount(); ++row) {
         if (model_->Card(row) == currentCard) {
             table_->setCurrentIndex(model_->index(row, current.column()));
@@ -317,6 +333,12 @@ void TfmCollection::Refresh() {
     totals_->expandAll();
     totals_->resizeColumnToContents(0);
     table_->resizeColumnToContents(TOwnedCardsModel::Id);
+}
+
+void TfmCollection::SetSourceListCards(std::function<std::vector<const TCardInfoItem*>()> cards) {
+    sourceListCards_ = std::move(cards);
+    sourceOnly_->setVisible(static_cast<bool>(sourceListCards_));
+    Refresh();
 }
 
 bool TfmCollection::ImportList(const std::string& path) {

@@ -1,11 +1,16 @@
 // "My collection": the cards owned with their counts (edited in place), totals per set and per
-// culture, a title filter, the import of a text list and its export, and the collection's own
-// undo (Ctrl+Z inside this window; the deck's undo never takes these steps).
+// culture, a title filter and the source lists' own filters (culture, type, block, format,
+// advanced filters: the cards the editor's source lists show), the import of a text list and its
+// export, and the collection's own undo (Ctrl+Z inside this window; the deck's undo never takes
+// these steps).
 #pragma once
 
 #include <QWidget>
+#include <functional>
 #include <string>
+#include <vector>
 
+class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -14,6 +19,7 @@ class QTreeWidget;
 
 namespace tallowmere {
 
+class TCardInfoItem;
 struct TEditorContext;
 class TCollectionKeeper;
 class TOwnedCardsModel;
@@ -25,6 +31,10 @@ public:
                   QWidget* parent = nullptr);
 
     void Refresh();
+    // The cards the editor's source lists show, for "Only the cards the source lists show".
+    // Without it the box is hidden.
+    void SetSourceListCards(std::function<std::vector<const TCardInfoItem*>()> cards);
+    QCheckBox* SourceListOnly() const { return sourceOnly_; }
     // Reads a list file into the collection through the preview; false when nothing changed.
     bool ImportList(const std::string& path);
     void ExportList(const std::string& path);
@@ -46,6 +56,8 @@ private:
     TCollectionKeeper& collection_;
     TOwnedCardsModel* model_;
     QLineEdit* filter_;
+    QCheckBox* sourceOnly_;
+    std::function<std::vector<const TCardInfoItem*>()> sourceListCards_;
     QTableView* table_;
     QTreeWidget* totals_;
     QLabel* summary_;

@@ -30,6 +30,7 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -96,6 +97,11 @@ void AcceptNextDialog(bool replace) {
     });
 }
 
+void SaveShot(QWidget& window, const char* name) {
+    if (const QByteArray folder = qgetenv("TALLOWMERE_SCREENSHOTS"); !folder.isEmpty())
+        window.grab().save(QString::fromLocal8Bit(folder) + "/" + QLatin1String(name));
+}
+
 // The line of a card in the file, as the user sees it in a text editor.
 bool HasLine(const std::string& bytes, const std::string& line) {
     return bytes.find(line + "\r\n") != std::string::npos;
@@ -110,6 +116,7 @@ private slots:
     void ownedCountsChangeFromTheCardDisplay();
     void aSaveThatFailsChangesNothing();
     void aListIsImportedThroughThePreviewAndExportedBack();
+    void theSourceListsFiltersNarrowTheCollection();
     void theNeedListAgreesWithTheDeckCheck();
     void decksCountedTogether();
 };
@@ -205,6 +212,47 @@ void CollectionWindowsTest::aSaveThatFailsChangesNothing() {
     QCOMPARE(::chmod(c.File().c_str(), 0644), 0);
 }
 
+// The filters set on the source lists (here the Free Peoples page's title filter) narrow the
+// collection window when its box is ticked; untied, it lists every card owned again.
+void CollectionWindowsTest::theSourceListsFiltersNarrowTheCollection() {
+    CollectionFixture c;
+    TCardInfoItem* first = c.SourceCard(0);
+    TCardInfoItem* second = c.SourceCard(1);
+    QVERIFY(c.Keeper().SetOwned(first, 2));
+    QVERIFY(c.Keeper().SetOwned(second, 3));
+    auto* window = c.Tool<TfmCollection>();
+    QVERIFY(window);
+    window->show();
+    const auto listed = [window](const TCardInfoItem* card) {
+        const QAbstractItemModel* model = window->Table()->model();
+        for (int row = 0; row < model->rowCount(); ++row)
+            if (model->index(row, 1).data().toString() == FromModel(card->ID))
+                return true;
+        return false;
+    };
+    QVERIFY(window->SourceListOnly()->isVisible());
+    QVERIFY(listed(first) && listed(second));
+
+    TDrawDeckPage& page = c.window->DrawDeckPage(TDeckSide::FreePeoples);
+    // Typed, as the user does: the page reads what is typed, not what is set.
+    QTest::keyClicks(
+        page.TitleFilter(),
+        FromModel(c.window->Language().CardFrench() ? second->TitleVF : second->TitleVO));
+    page.RefreshSource();
+    QVERIFY(listed(first)); // the box is not ticked yet
+    window->SourceListOnly()->click();
+    QVERIFY(!listed(first));
+    QVERIFY(listed(second));
+    SaveShot(*window, "collection-source-only.png");
+    // The list follows the source list as it changes.
+    QTest::keyClick(page.TitleFilter(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(page.TitleFilter(), Qt::Key_Backspace);
+    page.RefreshSource();
+    QVERIFY(listed(first));
+    window->SourceListOnly()->click();
+    QVERIFY(listed(first) && listed(second));
+}
+
 void CollectionWindowsTest::aListIsImportedThroughThePreviewAndExportedBack() {
     CollectionFixture c;
     auto* window = c.Tool<TfmCollection>();
@@ -240,10 +288,8 @@ void CollectionWindowsTest::aListIsImportedThroughThePreviewAndExportedBack() {
     for (int i = 0; i < c.f.Catalogue().Count(); ++i)
         QCOMPARE(c.f.Catalogue().Items(i)->CollectionQuantity, owned[static_cast<std::size_t>(i)]);
 
-    if (qEnvironmentVariableIsSet("TM_SHOTS")) {
-        window->resize(720, 480);
-        window->grab().save(QStringLiteral("/tmp/i34/collection-window.png"));
-    }
+    window->resize(720, 480);
+    SaveShot(*window, "collection-window.png");
 }
 
 void CollectionWindowsTest::theNeedListAgreesWithTheDeckCheck() {
@@ -280,8 +326,7 @@ void CollectionWindowsTest::theNeedListAgreesWithTheDeckCheck() {
     QVERIFY(wanted.contains(QStringLiteral("1 ") + FromModel(short1->TitleVO)));
     QVERIFY(!wanted.contains(FromModel(owned->ID)));
 
-    if (qEnvironmentVariableIsSet("TM_SHOTS"))
-        needs->grab().save(QStringLiteral("/tmp/i34/needs-window.png"));
+    SaveShot(*needs, "needs-window.png");
 }
 
 void CollectionWindowsTest::decksCountedTogether() {
@@ -311,8 +356,7 @@ void CollectionWindowsTest::decksCountedTogether() {
              QStringLiteral("Together: 2 card(s) short of building these decks at once."));
     QCOMPARE(together->Needs()->model()->index(0, 0).data().toInt(), 5);
 
-    if (qEnvironmentVariableIsSet("TM_SHOTS"))
-        together->grab().save(QStringLiteral("/tmp/i34/together-window.png"));
+    SaveShot(*together, "together-window.png");
 }
 
 QTEST_MAIN(CollectionWindowsTest)
