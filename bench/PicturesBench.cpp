@@ -5,18 +5,15 @@
 // plain sequential fetch of the same files written as they come.
 #include "CardImageDisplay.h"
 #include "PictureFetcher.h"
+#include "TestPictureServer.h"
 
 #include <QApplication>
-#include <QBuffer>
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
-#include <QHash>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QPixmap>
-#include <QTcpServer>
-#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <memory>
@@ -30,57 +27,6 @@ namespace {
 const QSize kScanSize(358, 500);
 constexpr int kManyPictures = 400;
 constexpr int kDownloadPictures = 120;
-
-// A picture of `size` pixels, its colour `colour`, with stripes so it compresses like a scan.
-QByteArray MakeJpeg(QSize size, QColor colour) {
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(colour);
-    for (int y = 0; y < size.height(); y += 7)
-        for (int x = 0; x < size.width(); ++x)
-            image.setPixelColor(x, y, QColor((x * 3) % 255, y % 255, 90));
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "jpeg");
-    return bytes;
-}
-
-// The smallest HTTP server on 127.0.0.1 that answers GET with the pictures it was given.
-class TBenchServer : public QObject {
-public:
-    TBenchServer() {
-        if (!server_.listen(QHostAddress::LocalHost, 0))
-            qFatal("the benchmark's picture server cannot listen");
-        connect(&server_, &QTcpServer::newConnection, this, [this] {
-            while (QTcpSocket* socket = server_.nextPendingConnection()) {
-                connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
-                connect(socket, &QTcpSocket::readyRead, this, [this, socket] {
-                    request_[socket] += socket->readAll();
-                    if (!request_[socket].contains("\r\n\r\n"))
-                        return;
-                    const QByteArray path = request_.take(socket).split(' ').value(1);
-                    const QByteArray body = pictures_.value(path);
-                    socket->write(
-                        (body.isEmpty() ? "HTTP/1.1 404 Not Found\r\n" : "HTTP/1.1 200 OK\r\n") +
-                        QByteArray("Content-Length: ") + QByteArray::number(body.size()) +
-                        "\r\nConnection: close\r\n\r\n" + body);
-                    socket->disconnectFromHost();
-                });
-            }
-        });
-    }
-    QString Address() const {
-        return QStringLiteral("http://127.0.0.1:%1/").arg(server_.serverPort());
-    }
-    void Serve(const QString& path, const QByteArray& body) {
-        pictures_.insert(path.toUtf8(), body);
-    }
-
-private:
-    QTcpServer server_;
-    QHash<QByteArray, QByteArray> pictures_;
-    QHash<QTcpSocket*, QByteArray> request_;
-};
 
 QTemporaryDir& Folder() {
     static QTemporaryDir folder;
@@ -96,7 +42,7 @@ const std::vector<QString>& PictureFiles(int count) {
         QFile file(path);
         if (!file.open(QIODevice::WriteOnly))
             qFatal("cannot write %s", qPrintable(path));
-        file.write(MakeJpeg(kScanSize, QColor::fromHsv(i % 360, 160, 200)));
+        file.write(test::MakePicture("jpeg", kScanSize, QColor::fromHsv(i % 360, 160, 200)));
         files.push_back(path);
     }
     return files;
@@ -136,13 +82,13 @@ void BareQtLoadAndScale(benchmark::State& state) {
 }
 BENCHMARK(BareQtLoadAndScale)->Arg(8)->Arg(kManyPictures)->Unit(benchmark::kMillisecond);
 
-TBenchServer& Server() {
-    static TBenchServer server;
+test::TestPictureServer& Server() {
+    static test::TestPictureServer server;
     static bool filled = false;
     if (!filled) {
         for (int i = 0; i < kDownloadPictures; ++i)
             server.Serve(QStringLiteral("/set/%1.jpg").arg(i),
-                         MakeJpeg(kScanSize, QColor::fromHsv(i, 160, 200)));
+                         test::MakePicture("jpeg", kScanSize, QColor::fromHsv(i, 160, 200)));
         filled = true;
     }
     return server;
@@ -150,7 +96,7 @@ TBenchServer& Server() {
 
 // Every picture of the server into an empty cache with the fetcher, `jobs` at once.
 void FetcherDownload(benchmark::State& state) {
-    TBenchServer& server = Server();
+    test::TestPictureServer& server = Server();
     TFetchLimits limits;
     limits.Jobs = static_cast<int>(state.range(0));
     for (auto _ : state) {
@@ -171,7 +117,7 @@ BENCHMARK(FetcherDownload)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond)->UseRe
 // Baseline: one request after the other with a bare network manager, each answer written to its
 // file unchecked.
 void PlainSequentialFetch(benchmark::State& state) {
-    TBenchServer& server = Server();
+    test::TestPictureServer& server = Server();
     QNetworkAccessManager network;
     for (auto _ : state) {
         QTemporaryDir cache;
