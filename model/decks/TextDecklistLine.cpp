@@ -506,7 +506,9 @@ TDecklistLineShape ParseDecklistLine(std::string_view rawLine, TDecklistSection 
     }
     if (line.front() == '#') {
         // A comment, or a Markdown heading ("## Shadow").
-        shape.Section = DecklistHeadingOf(Trim(line.substr(line.find_first_not_of('#'))));
+        // A line of marks alone ("#", "###") heads nothing.
+        const std::size_t text = std::min(line.find_first_not_of('#'), line.size());
+        shape.Section = DecklistHeadingOf(Trim(line.substr(text)));
         shape.Kind = shape.Section == TDecklistSection::None ? TDecklistLineKind::Skip
                                                              : TDecklistLineKind::Heading;
         return shape;

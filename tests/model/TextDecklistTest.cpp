@@ -186,6 +186,8 @@ TEST(TextDecklist, HeadingsCommentsAndEmptyLinesAreSkipped) {
         "Ombre (12)",
         "Pioche",
         "# 3 Dwarf Guard",
+        "#",
+        "###",
         "// Dwarf Guard",
         "",
         " \t ",
